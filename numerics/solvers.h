@@ -1,0 +1,25 @@
+#pragma once
+
+#include "numerics/extended.h"
+
+namespace sdt {
+
+using RealFunction = long double (*)(long double);
+
+// Newton's method from the value in x; after 20 steps without convergence it
+// brackets the root by unit steps and finishes by bisection. The root is left in x.
+void SolveNewton(long double& x, RealFunction f, RealFunction df, long double target,
+                 long double tolerance);
+
+// direction +1 for an f increasing from lower to upper, -1 for a decreasing one.
+void SolveBisection(RealFunction f, long double& x, long double direction, long double target,
+                    long double lower, long double upper, long double tolerance);
+
+inline constexpr const char kBadBracketMessage[] = "上限と下限の組み合わせが不適切です。";
+
+// Told about a bad bracket; the bisection goes on after it returns. The
+// application installs one that shows the message (and may ask to quit).
+using BadBracketHandler = void (*)(const char* message);
+void SetBadBracketHandler(BadBracketHandler handler);
+
+}  // namespace sdt

@@ -1,0 +1,434 @@
+#include "ui/main_window.h"
+
+#include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tests/ui/window_driver.h"
+#include "ui/input_grid.h"
+
+// Readable failure messages.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const char* const kPrompt = "  値を設定して、「計算」ボタンをクリックして下さい。";
+const char* const kInvalid = "設定されている値が不適切です。";
+
+const char* const kFullReport =
+    "N = 100\n \nSession 1...\nf = 0.15\nh = 0.75\nLambda = 1.0364\nSE(Lambda) = 0.15315\n"
+    "d' = 1.7109\nSE(d') = 0.20499\nLogB = 0.30963\nSE(LogB) = 0.18341\n \nSession 2...\n"
+    "f = 0.3\nh = 0.9\nLambda = 0.5244\nSE(Lambda) = 0.1318\nd' = 1.806\nSE(d') = 0.21585\n"
+    "LogB = -0.68369\nSE(LogB) = 0.22971\n \nH0: Lambda1 = Lambda2\n"
+    "z = 2.5342    p = 0.0056356\n \nH0: d1 = d2\nz = -0.31923    p = 0.37478\n \n"
+    "H0: LogB1 = LogB2\nz = 3.3791    p = 0.00036355\n";
+
+class MainWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = new TForm1;
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QTest::qWait(20);
+    }
+    void TearDown() override { delete form; }
+
+    QString Memo() const { return form->Memo1->toPlainText(); }
+
+    QWidget* Editor() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && form->StringGrid1->isAncestorOf(focus) && focus != form->StringGrid1 ? focus
+                                                                                            : nullptr;
+    }
+
+    // Clicks a cell and types into its in-place editor, without Return.
+    void TypeInCell(int column, int row, const QString& text)
+    {
+        InputGrid* grid = form->StringGrid1;
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::qWait(10);
+        QWidget* editor = Editor();
+        ASSERT_NE(editor, nullptr);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+
+    void Enter(const char* f1, const char* h1, const char* f2, const char* h2, const char* n)
+    {
+        TypeInCell(1, 1, f1);
+        TypeInCell(2, 1, h1);
+        TypeInCell(1, 2, f2);
+        TypeInCell(2, 2, h2);
+        form->Edit1->setText(n);
+    }
+
+    std::vector<SeenBox> Calculate()
+    {
+        ModalDriver driver;
+        driver.Click(form->CalcButton);
+        Reactivate();
+        return driver.boxes;
+    }
+
+    // A window manager hands activation back when a modal window closes;
+    // the offscreen platform leaves that to the program.
+    void Reactivate()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    TForm1* form = nullptr;
+};
+
+TEST_F(MainWindow, StartUpState)
+{
+    EXPECT_EQ(Form1, form);
+    EXPECT_EQ(form->windowTitle(), "Form1");
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(192, 114));
+    EXPECT_EQ(form->frameGeometry().size(), QSize(696, 480));
+
+    InputGrid* grid = form->StringGrid1;
+    EXPECT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->columnWidth(0), 77);
+    EXPECT_EQ(grid->columnWidth(1), 64);
+    EXPECT_EQ(grid->columnWidth(2), 64);
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(grid->rowHeight(row), 24);
+    EXPECT_EQ(grid->Cell(1, 0), "   f");
+    EXPECT_EQ(grid->Cell(2, 0), "   h");
+    EXPECT_EQ(grid->Cell(0, 1), "Session 1");
+    EXPECT_EQ(grid->Cell(0, 2), "Session 2");
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Qt::ItemFlags flags = grid->model()->index(row, column).flags();
+            const bool header = row == 0 || column == 0;
+            EXPECT_EQ(bool(flags & Qt::ItemIsSelectable), !header);
+            EXPECT_EQ(bool(flags & Qt::ItemIsEditable), !header);
+            if (!header) {
+                EXPECT_EQ(grid->Cell(column, row), "");
+            }
+        }
+    }
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 1);
+    EXPECT_TRUE(grid->IsEditing());
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(grid->font().pixelSize(), 16);
+
+    EXPECT_EQ(form->Edit1->text(), "");
+    EXPECT_EQ(Memo(), QString(kPrompt) + "\n");
+    EXPECT_FALSE(form->PrintButton->isEnabled());
+    EXPECT_TRUE(form->CalcButton->isEnabled());
+    EXPECT_TRUE(form->CloseButton->isEnabled());
+    EXPECT_EQ(form->CalcButton->text(), "計\u3000算");
+    EXPECT_EQ(form->PrintButton->text(), "ファイルに出力");
+    EXPECT_EQ(form->CloseButton->text(), "閉じる");
+    EXPECT_EQ(form->Label1->text(), "N = ");
+
+    EXPECT_EQ(form->font().family(), "ＭＳ Ｐゴシック");
+    EXPECT_EQ(form->font().pixelSize(), 12);
+    EXPECT_EQ(form->Label1->font().pixelSize(), 19);
+    EXPECT_EQ(form->Edit1->font().pixelSize(), 19);
+    EXPECT_EQ(form->Memo1->font().pointSize(), 11);
+    EXPECT_EQ(QFontInfo(form->font()).family(), "IPAPGothic");
+    EXPECT_EQ(QApplication::applicationName(), "sdtcompare");
+}
+
+TEST_F(MainWindow, TabOrderSkipsTheDisabledExportButton)
+{
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::qWait(10);
+        visited.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited[0], form->Memo1);
+    EXPECT_EQ(visited[1], form->CloseButton);
+    EXPECT_EQ(visited[2], form->Edit1);
+    EXPECT_EQ(visited[3], form->CalcButton);
+    EXPECT_NE(Editor(), nullptr) << "back in the grid with its editor open";
+}
+
+TEST_F(MainWindow, CalculateImmediatelyRefusesTheEmptyInputs)
+{
+    const std::vector<SeenBox> boxes = Calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kInvalid);
+    EXPECT_EQ(boxes[0].title, "sdtcompare");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(boxes[0].buttons, QStringList{"OK"});
+    EXPECT_EQ(Memo(), QString(kPrompt) + "\n");
+    EXPECT_FALSE(form->PrintButton->isEnabled());
+}
+
+TEST_F(MainWindow, UnconfirmedTypingIsReadAndTheFullReportEnablesExport)
+{
+    Enter("0.15", "0.75", "0.3", "0.9", "100");
+    ASSERT_NE(Editor(), nullptr) << "the last cell is still being edited";
+    EXPECT_EQ(form->StringGrid1->Cell(2, 2), "0.9");
+    EXPECT_TRUE(Calculate().empty());
+    EXPECT_EQ(Memo(), kFullReport);
+    EXPECT_TRUE(form->PrintButton->isEnabled());
+}
+
+TEST_F(MainWindow, RefusalKeepsTheReportAndErrorsKeepTheLinesSoFar)
+{
+    Enter("0.15", "0.75", "0.3", "0.9", "100");
+    Calculate();
+    TypeInCell(2, 1, "abc");
+    const std::vector<SeenBox> refused = Calculate();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].text, kInvalid);
+    EXPECT_EQ(Memo(), kFullReport);
+
+    TypeInCell(2, 1, "0.75");
+    form->Edit1->setText("0");
+    const std::vector<SeenBox> stopped = Calculate();
+    ASSERT_EQ(stopped.size(), 1u);
+    EXPECT_EQ(stopped[0].text, "Floating point division by zero.");
+    EXPECT_EQ(stopped[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(stopped[0].title, "sdtcompare");
+    EXPECT_EQ(stopped[0].buttons, QStringList{"OK"});
+    EXPECT_EQ(Memo(), "N = 0\n \nSession 1...\nf = 0.15\nh = 0.75\nLambda = 1.0364\n");
+    EXPECT_TRUE(form->PrintButton->isEnabled());
+
+    form->Edit1->setText("100");
+    EXPECT_TRUE(Calculate().empty());
+    EXPECT_EQ(Memo(), kFullReport);
+}
+
+TEST_F(MainWindow, FailureKinds)
+{
+    struct Case {
+        const char* f1;
+        const char* h1;
+        const char* f2;
+        const char* h2;
+        const char* n;
+        int lines;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"0.15", "0.75", "0.3", "0.9", "-5", 6, "Invalid floating point operation."},
+        {"0.5", "0.5", "0.5", "0.5", "100", 27, "Invalid floating point operation."},
+        {"0.15", "0.75", "1", "0.9", "100", 15, "率には 0 より大きく 1 より小さい値を設定して下さい。"},
+    };
+    for (const Case& c : cases) {
+        Enter(c.f1, c.h1, c.f2, c.h2, c.n);
+        const std::vector<SeenBox> boxes = Calculate();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.box);
+        EXPECT_EQ(Memo().count('\n'), c.lines);
+        EXPECT_FALSE(form->PrintButton->isEnabled());
+    }
+}
+
+TEST_F(MainWindow, AppendReportLine)
+{
+    AppendReportLine("");
+    EXPECT_EQ(Memo(), QString(kPrompt) + "\n\n");
+
+    // Text typed after the last break stays, and each new line starts below
+    // the text before it, with the break in front.
+    form->Memo1->setPlainText("typed");
+    AppendReportLine("next");
+    EXPECT_EQ(Memo(), "typed\nnext");
+    form->Memo1->selectAll();
+    AppendReportLine("after a selection");
+    EXPECT_EQ(Memo(), "typed\nnext\nafter a selection");
+}
+
+TEST_F(MainWindow, LongReportScrollsToItsEnd)
+{
+    Enter("0.15", "0.75", "0.3", "0.9", "100");
+    Calculate();
+    EXPECT_GT(form->Memo1->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(form->Memo1->viewport()->rect().contains(form->Memo1->cursorRect()));
+    EXPECT_TRUE(form->Memo1->textCursor().atEnd());
+}
+
+TEST_F(MainWindow, CloseButtonClosesTheWindow)
+{
+    QTest::mouseClick(form->CloseButton, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+}
+
+class Export : public MainWindow {
+protected:
+    std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
+
+    // Exports to `name` and returns the error boxes shown.
+    std::vector<SeenBox> ExportTo(const QString& name)
+    {
+        driver = ModalDriver{};
+        driver.fileNames.push_back(name);
+        driver.Click(form->PrintButton);
+        Reactivate();
+        return driver.boxes;
+    }
+
+    static std::string Bytes(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    void Calculated(const char* n)
+    {
+        Enter("0.15", "0.75", "0.3", "0.9", n);
+        Calculate();
+    }
+
+    QTemporaryDir dir;
+    ModalDriver driver;
+};
+
+TEST_F(Export, FullReportIs444Bytes)
+{
+    Calculated("100");
+    const std::string path = PathOf("report");
+    EXPECT_TRUE(ExportTo(QString::fromStdString(path)).empty());
+    const std::string bytes = Bytes(path);
+    EXPECT_EQ(bytes.size(), 444u);
+    EXPECT_EQ(bytes.substr(0, 9), "N = 100\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 30), "z = 3.3791    p = 0.00036355\r\n");
+    std::string expected = kFullReport;
+    for (std::size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += 2) {
+        expected.insert(at, "\r");
+    }
+    EXPECT_EQ(bytes, expected);
+    EXPECT_TRUE(std::filesystem::exists(path)) << "no extension added";
+    EXPECT_EQ(Memo(), kFullReport);
+    EXPECT_TRUE(form->PrintButton->isEnabled());
+}
+
+TEST_F(Export, PartialEmptyAndTypedBoxes)
+{
+    Calculated("100");
+    Calculated("0");
+    const std::string partial = PathOf("partial.txt");
+    ExportTo(QString::fromStdString(partial));
+    EXPECT_EQ(Bytes(partial).size(), 61u);
+
+    struct Case {
+        QString text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"日本語\n", "\x93\xfa\x96\x7b\x8c\xea\r\n"},
+        {"a\n\nb", "a\r\n\r\nb\r\n"},
+        {"line\ntyped after", "line\r\ntyped after\r\n"},
+    };
+    for (const Case& c : cases) {
+        form->Memo1->setPlainText(c.text);
+        const std::string path = PathOf("typed");
+        EXPECT_TRUE(ExportTo(QString::fromStdString(path)).empty());
+        EXPECT_EQ(Bytes(path), c.bytes) << c.text.toStdString();
+    }
+}
+
+TEST_F(Export, WrappedLineGivesTheRowsOnScreen)
+{
+    QString words;
+    for (int i = 0; i < 40; ++i) words += QString("word%1 ").arg(i);
+    Calculated("100");
+    form->Memo1->setPlainText(words.trimmed() + "\n");
+    const std::string path = PathOf("wrapped");
+    ExportTo(QString::fromStdString(path));
+    const std::string bytes = Bytes(path);
+    const long rows = std::count(bytes.begin(), bytes.end(), '\n');
+    EXPECT_GT(rows, 2);
+    std::string joined = bytes;
+    std::erase(joined, '\r');
+    std::erase(joined, '\n');
+    EXPECT_EQ(joined, words.trimmed().toStdString()) << "rows split the text, losing nothing";
+}
+
+TEST_F(Export, CancelWritesNothingAndTheNameIsProposedAgain)
+{
+    Calculated("100");
+    driver.Click(form->PrintButton);  // no name queued: cancelled
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    const QString path = dir.filePath("again.txt");
+    ExportTo(path);
+    ExportTo(path);
+    ASSERT_EQ(driver.proposedNames.size(), 1);
+    EXPECT_EQ(driver.proposedNames[0], "again.txt");
+    EXPECT_EQ(Bytes(path.toStdString()).size(), 444u);
+}
+
+// Root may write anything: its file-system checks are made as nobody here.
+class AsUnprivileged {
+public:
+    AsUnprivileged() : saved_(geteuid() == 0 ? setfsuid(65534) : -1) {}
+    ~AsUnprivileged()
+    {
+        if (saved_ >= 0) setfsuid(saved_);
+    }
+
+private:
+    int saved_;
+};
+
+TEST_F(Export, ReadOnlyTargetAndMissingFolder)
+{
+    Calculated("100");
+    std::filesystem::permissions(dir.path().toStdString(), std::filesystem::perms::all &
+                                                               ~std::filesystem::perms::others_write &
+                                                               ~std::filesystem::perms::group_write);
+    const std::string readOnly = PathOf("readonly.txt");
+    std::ofstream(readOnly) << "keep";
+    chmod(readOnly.c_str(), 0444);
+    std::vector<SeenBox> denied;
+    {
+        AsUnprivileged unprivileged;
+        denied = ExportTo(QString::fromStdString(readOnly));
+    }
+    ASSERT_EQ(denied.size(), 1u);
+    EXPECT_EQ(denied[0].text, "File access denied.");
+    EXPECT_EQ(denied[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(denied[0].title, "sdtcompare");
+    EXPECT_EQ(Bytes(readOnly), "keep");
+    EXPECT_EQ(Memo(), kFullReport);
+    EXPECT_TRUE(form->PrintButton->isEnabled());
+
+    const std::vector<SeenBox> missing = ExportTo(dir.filePath("no/such/folder/report.txt"));
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0].text, "Invalid filename.");
+}
+
+TEST_F(Export, CharacterOutsideCodePage932LeavesTheFileAlone)
+{
+    Calculated("100");
+    const std::string path = PathOf("kept.txt");
+    std::ofstream(path) << "earlier";
+    form->Memo1->setPlainText("smile \U0001F600\n");
+    const std::vector<SeenBox> boxes = ExportTo(QString::fromStdString(path));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("U+1F600")) << boxes[0].text.toStdString();
+    EXPECT_EQ(Bytes(path), "earlier");
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+class QApplication;
+
+inline constexpr char kWindowFontFamily[] = "ＭＳ Ｐゴシック";
+
+// Title, icon, fonts, decimal separator and the solver's bad-bracket message:
+// everything the window relies on before it is created.
+void SetUpApplication(QApplication& app, const char* executablePath);
+
+// The first character of the system locale's decimal symbol, "." where it
+// cannot be read, for the report and the inputs alike.
+void ReadDecimalSeparator();

@@ -1,0 +1,122 @@
+#include "ui/input_grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace {
+
+class ImmediateDelegate : public QStyledItemDelegate {
+public:
+    explicit ImmediateDelegate(InputGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            connect(line, &QLineEdit::textEdited, this,
+                    [this, line] { emit const_cast<ImmediateDelegate*>(this)->commitData(line); });
+        }
+        return editor;
+    }
+
+    // Tab leaves the grid from the editor too, instead of moving to the next cell.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                auto* editor = static_cast<QWidget*>(object);
+                emit commitData(editor);
+                emit closeEditor(editor, NoHint);
+                grid_->LeaveByTab(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    InputGrid* grid_;
+};
+
+bool IsHeaderCell(int column, int row) { return column == 0 || row == 0; }
+
+}  // namespace
+
+InputGrid::InputGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setItemDelegate(new ImmediateDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setMinimumSectionSize(0);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    horizontalHeader()->setDefaultSectionSize(64);
+    verticalHeader()->setDefaultSectionSize(24);
+    setTabKeyNavigation(false);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(ContiguousSelection);
+    setWordWrap(false);
+}
+
+void InputGrid::SetSize(int columns, int rows)
+{
+    setColumnCount(columns);
+    setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (item(row, column)) continue;
+            auto* cell = new QTableWidgetItem;
+            if (IsHeaderCell(column, row)) {
+                cell->setFlags(Qt::NoItemFlags);
+                cell->setBackground(palette().button());
+                cell->setForeground(palette().buttonText());
+            }
+            setItem(row, column, cell);
+        }
+    }
+}
+
+QString InputGrid::Cell(int column, int row) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void InputGrid::SetCell(int column, int row, const QString& text) { item(row, column)->setText(text); }
+
+void InputGrid::SetEditable(bool on)
+{
+    setEditTriggers(on ? DoubleClicked | EditKeyPressed | AnyKeyPressed | CurrentChanged
+                       : NoEditTriggers);
+}
+
+void InputGrid::SetEditorMode(bool on)
+{
+    editorMode_ = on;
+    if (on && hasFocus()) OpenEditor();
+}
+
+void InputGrid::LeaveByTab(bool forward) { focusNextPrevChild(forward); }
+
+void InputGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    // Queued: focus also comes back here while a closing editor is torn down.
+    QTimer::singleShot(0, this, &InputGrid::OpenEditor);
+}
+
+void InputGrid::OpenEditor()
+{
+    if (!editorMode_ || !hasFocus() || state() == EditingState) return;
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && (current.flags() & Qt::ItemIsEditable)) {
+        edit(current, AllEditTriggers, nullptr);
+    }
+}

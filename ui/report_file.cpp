@@ -1,0 +1,89 @@
+#include "ui/report_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "ui/cp932.h"
+
+namespace sdt {
+
+namespace {
+
+constexpr int kInvalidFilename = 3;
+constexpr int kTooManyOpenFiles = 4;
+constexpr int kAccessDenied = 5;
+
+int FileErrorCode(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return kInvalidFilename;
+    case EMFILE:
+    case ENFILE:
+        return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY:
+        return kAccessDenied;
+    default:
+        return error;
+    }
+}
+
+[[noreturn]] void ThrowFileError(int error) { throw FileError(FileErrorCode(error)); }
+
+void WriteAll(int fd, const std::string& bytes)
+{
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            ThrowFileError(error);
+        }
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+std::string FileErrorText(int code)
+{
+    switch (code) {
+    case 2: return "File not found";
+    case 3: return "Invalid filename";
+    case 4: return "Too many open files";
+    case 5: return "File access denied";
+    case 100: return "Read beyond end of file";
+    case 101: return "Disk full";
+    case 106: return "Invalid numeric input";
+    default: return "I/O error " + std::to_string(code);
+    }
+}
+
+FileError::FileError(int code) : std::runtime_error(FileErrorText(code)), code_(code) {}
+
+void WriteReportFile(const std::string& path, const std::vector<std::string>& utf8Rows)
+{
+    std::string bytes;
+    for (const std::string& row : utf8Rows) {
+        bytes += ToCp932(row);
+        bytes += "\r\n";
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) ThrowFileError(errno);
+    WriteAll(fd, bytes);
+    if (::close(fd) != 0 && errno != EINTR) ThrowFileError(errno);
+}
+
+}  // namespace sdt

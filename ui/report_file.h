@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sdt {
+
+// A failed create, write or close of the report file. code is 3 for a missing
+// folder, 4 for too many open files, 5 for a denied access, and the system's
+// error number otherwise; what() is the text the user sees.
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(int code);
+    int code() const noexcept { return code_; }
+
+private:
+    int code_;
+};
+
+std::string FileErrorText(int code);
+
+// Creates or empties the file and writes every row as code page 932 bytes
+// followed by CR LF. A row that cannot be encoded stops it before the file is
+// touched (UnencodableCharacter); a file error stops it where it happens.
+void WriteReportFile(const std::string& path, const std::vector<std::string>& utf8Rows);
+
+}  // namespace sdt

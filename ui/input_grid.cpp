@@ -63,6 +63,7 @@ InputGrid::InputGrid(QWidget* parent) : QTableWidget(parent)
     setEditTriggers(NoEditTriggers);
     setSelectionMode(ContiguousSelection);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a grid cell clips its text
 }
 
 void InputGrid::SetSize(int columns, int rows)

@@ -109,6 +109,9 @@ TEST_F(ReportFile, FailuresAndTheirCodes)
 
 TEST_F(ReportFile, TooManyOpenFiles)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' own runtime needs descriptors this test takes away";
+#endif
     ToCp932("x");  // the converter loads its tables while files can still be opened
     rlimit saved{};
     getrlimit(RLIMIT_NOFILE, &saved);

@@ -23,7 +23,7 @@ struct SeenBox {
 
 // Answers the modal windows that a click opens, in order, as a person would:
 // message boxes are read and closed with their one button; the save dialog
-// gets the next name from `fileNames` typed in and confirmed, or is cancelled
+// gets the next name from `fileNames` entered and confirmed, or is cancelled
 // where that name is empty.
 class ModalDriver {
 public:
@@ -61,8 +61,8 @@ private:
                 return;
             }
             proposedNames << edit->text();
-            edit->selectAll();
-            QTest::keyClicks(edit, name);
+            // Pasted rather than typed: a completion popup would take the Return.
+            edit->setText(name);
             QTest::keyClick(edit, Qt::Key_Return);
         }
     }

@@ -1,0 +1,236 @@
+// The installed program in a real X server, driven as a person would: the
+// pointer clicks at the controls' laid-out positions and the keyboard types.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The window opens at 192, 114; under a bare X server it has no frame, so
+// client positions are screen positions from there.
+constexpr int kLeft = 192, kTop = 114;
+struct Point {
+    int x, y;
+};
+Point Cell(int column, int row) { return {kLeft + 88 + (column == 1 ? 77 + 32 : 77 + 64 + 32), kTop + 224 + 24 * row + 12}; }
+const Point kTrialCount{kLeft + 480 + 60, kTop + 264 + 13};
+const Point kCalculate{kLeft + 120 + 37, kTop + 352 + 12};
+const Point kExport{kLeft + 288 + 60, kTop + 352 + 12};
+const Point kClose{kLeft + 512 + 37, kTop + 352 + 12};
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+bool Shell(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+std::string Bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string CrLf(std::string text)
+{
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
+    return text;
+}
+
+const char* const kFullReport =
+    "N = 100\n \nSession 1...\nf = 0.15\nh = 0.75\nLambda = 1.0364\nSE(Lambda) = 0.15315\n"
+    "d' = 1.7109\nSE(d') = 0.20499\nLogB = 0.30963\nSE(LogB) = 0.18341\n \nSession 2...\n"
+    "f = 0.3\nh = 0.9\nLambda = 0.5244\nSE(Lambda) = 0.1318\nd' = 1.806\nSE(d') = 0.21585\n"
+    "LogB = -0.68369\nSE(LogB) = 0.22971\n \nH0: Lambda1 = Lambda2\n"
+    "z = 2.5342    p = 0.0056356\n \nH0: d1 = d2\nz = -0.31923    p = 0.37478\n \n"
+    "H0: LogB1 = LogB2\nz = 3.3791    p = 0.00036355\n";
+
+pid_t Spawn(const std::vector<std::string>& args, int stdoutFd = -1)
+{
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdoutFd, 3);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+class RealWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!Shell("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null")) {
+            return;
+        }
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        // -displayfd: the server picks a free display and reports its number.
+        xvfb_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, fds[1]);
+        close(fds[1]);
+        char number[16] = {};
+        const ssize_t n = read(fds[0], number, sizeof number - 1);
+        close(fds[0]);
+        if (xvfb_ < 0 || n <= 0) return;
+        display_ = ":" + std::string(number, strcspn(number, "\n"));
+        setenv("DISPLAY", display_.c_str(), 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+        unsetenv("QT_QPA_PLATFORM");
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (xvfb_ > 0) {
+            kill(xvfb_, SIGTERM);
+            waitpid(xvfb_, nullptr, 0);
+        }
+    }
+
+    void SetUp() override
+    {
+        if (display_.empty()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is missing";
+        dir_ = fs::temp_directory_path() / ("sdt-real-window-" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        setenv("HOME", dir_.c_str(), 1);
+        app_ = Spawn({SDTCOMPARE_PATH});
+        ASSERT_GT(app_, 0);
+        ASSERT_TRUE(WaitForWindow("^Form1$")) << "the main window did not appear";
+        std::this_thread::sleep_for(300ms);
+    }
+
+    void TearDown() override
+    {
+        if (app_ > 0 && waitpid(app_, nullptr, WNOHANG) == 0) {
+            kill(app_, SIGTERM);
+            waitpid(app_, nullptr, 0);
+        }
+        fs::remove_all(dir_);
+    }
+
+    static bool WaitForWindow(const std::string& name)
+    {
+        return Shell("timeout 15 xdotool search --sync --onlyvisible --name " + Quote(name) + " >/dev/null");
+    }
+
+    static void Click(Point p)
+    {
+        Shell("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
+        std::this_thread::sleep_for(150ms);
+    }
+
+    static void Type(const std::string& text)
+    {
+        Shell("xdotool type --delay 25 " + Quote(text));
+        std::this_thread::sleep_for(100ms);
+    }
+
+    static void Key(const char* key)
+    {
+        Shell(std::string("xdotool key ") + key);
+        std::this_thread::sleep_for(200ms);
+    }
+
+    void Enter(const char* f1, const char* h1, const char* f2, const char* h2, const char* n)
+    {
+        const char* rates[] = {f1, h1, f2, h2};
+        for (int i = 0; i < 4; ++i) {
+            Click(Cell(1 + i % 2, 1 + i / 2));
+            Key("ctrl+a");
+            Type(rates[i]);
+        }
+        Click(kTrialCount);
+        Key("ctrl+a");
+        Type(n);
+    }
+
+    // Closes the message window that the last action opened, with its OK button.
+    void AnswerMessage()
+    {
+        ASSERT_TRUE(WaitForWindow("^sdtcompare$")) << "no message window";
+        Key("Return");
+        Shell("timeout 10 sh -c 'while xdotool search --onlyvisible --name ^sdtcompare$ >/dev/null; do sleep 0.1; done'");
+    }
+
+    // Exports through the save dialog, typing the name as a person would.
+    std::string ExportAs(const std::string& name)
+    {
+        const fs::path path = dir_ / name;
+        Click(kExport);
+        EXPECT_TRUE(WaitForWindow("Save")) << "no save dialog";
+        std::this_thread::sleep_for(400ms);
+        Key("ctrl+a");
+        Type(path.string());
+        Key("Return");
+        for (int i = 0; i < 50 && !fs::exists(path); ++i) std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(200ms);
+        return Bytes(path);
+    }
+
+    static inline pid_t xvfb_ = -1;
+    static inline std::string display_;
+    pid_t app_ = -1;
+    fs::path dir_;
+};
+
+TEST_F(RealWindow, FullExampleIsExportedAs444Bytes)
+{
+    Enter("0.15", "0.75", "0.3", "0.9", "100");
+    Click(kCalculate);
+    Shell("import -window root " + Quote(SCREENSHOT_PATH));
+    const std::string bytes = ExportAs("report.txt");
+    EXPECT_EQ(bytes.size(), 444u);
+    EXPECT_EQ(bytes, CrLf(kFullReport));
+}
+
+TEST_F(RealWindow, RefusedInputShowsTheMessageAndKeepsTheReport)
+{
+    Enter("0.15", "0.75", "0.3", "0.9", "100");
+    Click(kCalculate);
+    Click(Cell(2, 1));
+    Key("ctrl+a");
+    Type("abc");
+    Click(kCalculate);
+    AnswerMessage();
+    EXPECT_EQ(ExportAs("kept.txt"), CrLf(kFullReport));
+}
+
+TEST_F(RealWindow, NZeroAfterSuccessLeavesSixLines)
+{
+    Enter("0.15", "0.75", "0.3", "0.9", "100");
+    Click(kCalculate);
+    Click(kTrialCount);
+    Key("ctrl+a");
+    Type("0");
+    Click(kCalculate);
+    AnswerMessage();
+    const std::string bytes = ExportAs("partial.txt");
+    EXPECT_EQ(bytes.size(), 61u);
+    EXPECT_EQ(bytes, CrLf("N = 0\n \nSession 1...\nf = 0.15\nh = 0.75\nLambda = 1.0364\n"));
+}
+
+TEST_F(RealWindow, CloseButtonEndsWithStatusZero)
+{
+    Click(kClose);
+    int status = -1;
+    for (int i = 0; i < 50 && waitpid(app_, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(100ms);
+    app_ = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "analysis/comparison_report.h"
 #include "analysis/decimal_digits.h"
 #include "analysis/number_text.h"
+#include "batch/batch_comparison.h"
 #include "numerics/inverse_normal.h"
 
 namespace {
@@ -73,5 +75,22 @@ void BM_EighteenDigits(benchmark::State& state)
     state.SetLabel(viaPrintf ? "printf" : "integer");
 }
 BENCHMARK(BM_EighteenDigits)->Arg(0)->Arg(1);
+
+// Rows per second through the whole batch path: CSV in, 24 columns out.
+void BM_BatchRows(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    std::string csv = "id,f1,h1,f2,h2,n\n";
+    for (int i = 0; i < rows; ++i) {
+        csv += "P" + std::to_string(i) + ",0.15,0.75,0.3,0.9," + std::to_string(100 + i % 900) + "\n";
+    }
+    for (auto _ : state) {
+        std::istringstream in(csv);
+        std::ostringstream out;
+        benchmark::DoNotOptimize(sdt::WriteBatchComparison(in, out));
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_BatchRows)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,72 +1,15 @@
 // Runs the built sdtreport binary as a script would and checks its three outputs.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/app/run_sdtreport.h"
 #include "tests/comma_locale.h"
 
-extern char** environ;
-
 namespace {
-
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
-std::string ReadAll(int fd)
-{
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    close(fd);
-    return text;
-}
-
-Outcome RunSdtreport(std::vector<std::string> args, std::vector<std::string> env = {"LC_ALL=C.UTF-8"})
-{
-    args.insert(args.begin(), SDTREPORT_PATH);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    // Both outputs go to files, so neither pipe can fill up and block the child.
-    char outName[] = "/tmp/sdtreport-out-XXXXXX";
-    char errName[] = "/tmp/sdtreport-err-XXXXXX";
-    const int outFd = mkstemp(outName);
-    const int errFd = mkstemp(errName);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    pid_t pid = 0;
-    Outcome o;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    lseek(outFd, 0, SEEK_SET);
-    lseek(errFd, 0, SEEK_SET);
-    o.out = ReadAll(outFd);
-    o.err = ReadAll(errFd);
-    unlink(outName);
-    unlink(errName);
-    return o;
-}
 
 const char* const kFullReport =
     "N = 100\n \nSession 1...\nf = 0.15\nh = 0.75\nLambda = 1.0364\nSE(Lambda) = 0.15315\n"

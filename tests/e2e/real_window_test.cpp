@@ -16,6 +16,8 @@
 
 extern char** environ;
 
+#include "tests/full_example.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,28 +45,15 @@ std::string Bytes(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::string CrLf(std::string text)
-{
-    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
-    return text;
-}
-
-const char* const kFullReport =
-    "N = 100\n \nSession 1...\nf = 0.15\nh = 0.75\nLambda = 1.0364\nSE(Lambda) = 0.15315\n"
-    "d' = 1.7109\nSE(d') = 0.20499\nLogB = 0.30963\nSE(LogB) = 0.18341\n \nSession 2...\n"
-    "f = 0.3\nh = 0.9\nLambda = 0.5244\nSE(Lambda) = 0.1318\nd' = 1.806\nSE(d') = 0.21585\n"
-    "LogB = -0.68369\nSE(LogB) = 0.22971\n \nH0: Lambda1 = Lambda2\n"
-    "z = 2.5342    p = 0.0056356\n \nH0: d1 = d2\nz = -0.31923    p = 0.37478\n \n"
-    "H0: LogB1 = LogB2\nz = 3.3791    p = 0.00036355\n";
-
-pid_t Spawn(const std::vector<std::string>& args, int stdoutFd = -1)
+// fd3, where given, becomes the child's descriptor 3.
+pid_t Spawn(const std::vector<std::string>& args, int fd3 = -1)
 {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdoutFd, 3);
+    if (fd3 >= 0) posix_spawn_file_actions_adddup2(&actions, fd3, 3);
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
@@ -194,7 +183,7 @@ TEST_F(RealWindow, FullExampleIsExportedAs444Bytes)
     Shell("import -window root " + Quote(SCREENSHOT_PATH));
     const std::string bytes = ExportAs("report.txt");
     EXPECT_EQ(bytes.size(), 444u);
-    EXPECT_EQ(bytes, CrLf(kFullReport));
+    EXPECT_EQ(bytes, WithCrLf(kFullReport));
 }
 
 TEST_F(RealWindow, RefusedInputShowsTheMessageAndKeepsTheReport)
@@ -206,7 +195,7 @@ TEST_F(RealWindow, RefusedInputShowsTheMessageAndKeepsTheReport)
     Type("abc");
     Click(kCalculate);
     AnswerMessage();
-    EXPECT_EQ(ExportAs("kept.txt"), CrLf(kFullReport));
+    EXPECT_EQ(ExportAs("kept.txt"), WithCrLf(kFullReport));
 }
 
 TEST_F(RealWindow, NZeroAfterSuccessLeavesSixLines)
@@ -220,7 +209,7 @@ TEST_F(RealWindow, NZeroAfterSuccessLeavesSixLines)
     AnswerMessage();
     const std::string bytes = ExportAs("partial.txt");
     EXPECT_EQ(bytes.size(), 61u);
-    EXPECT_EQ(bytes, CrLf("N = 0\n \nSession 1...\nf = 0.15\nh = 0.75\nLambda = 1.0364\n"));
+    EXPECT_EQ(bytes, WithCrLf("N = 0\n \nSession 1...\nf = 0.15\nh = 0.75\nLambda = 1.0364\n"));
 }
 
 TEST_F(RealWindow, CloseButtonEndsWithStatusZero)

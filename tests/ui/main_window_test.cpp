@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/full_example.h"
 #include "tests/ui/window_driver.h"
 #include "ui/input_grid.h"
 
@@ -31,13 +32,6 @@ namespace {
 const char* const kPrompt = "  値を設定して、「計算」ボタンをクリックして下さい。";
 const char* const kInvalid = "設定されている値が不適切です。";
 
-const char* const kFullReport =
-    "N = 100\n \nSession 1...\nf = 0.15\nh = 0.75\nLambda = 1.0364\nSE(Lambda) = 0.15315\n"
-    "d' = 1.7109\nSE(d') = 0.20499\nLogB = 0.30963\nSE(LogB) = 0.18341\n \nSession 2...\n"
-    "f = 0.3\nh = 0.9\nLambda = 0.5244\nSE(Lambda) = 0.1318\nd' = 1.806\nSE(d') = 0.21585\n"
-    "LogB = -0.68369\nSE(LogB) = 0.22971\n \nH0: Lambda1 = Lambda2\n"
-    "z = 2.5342    p = 0.0056356\n \nH0: d1 = d2\nz = -0.31923    p = 0.37478\n \n"
-    "H0: LogB1 = LogB2\nz = 3.3791    p = 0.00036355\n";
 
 class MainWindow : public testing::Test {
 protected:
@@ -312,11 +306,7 @@ TEST_F(Export, FullReportIs444Bytes)
     EXPECT_EQ(bytes.size(), 444u);
     EXPECT_EQ(bytes.substr(0, 9), "N = 100\r\n");
     EXPECT_EQ(bytes.substr(bytes.size() - 30), "z = 3.3791    p = 0.00036355\r\n");
-    std::string expected = kFullReport;
-    for (std::size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += 2) {
-        expected.insert(at, "\r");
-    }
-    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(bytes, WithCrLf(kFullReport));
     EXPECT_TRUE(std::filesystem::exists(path)) << "no extension added";
     EXPECT_EQ(Memo(), kFullReport);
     EXPECT_TRUE(form->PrintButton->isEnabled());

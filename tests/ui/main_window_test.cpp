@@ -22,6 +22,9 @@
 
 #include "tests/full_example.h"
 #include "tests/ui/window_driver.h"
+#include "numerics/normal.h"
+#include "numerics/solvers.h"
+#include "ui/commands.h"
 #include "ui/input_grid.h"
 
 // Readable failure messages.
@@ -259,6 +262,34 @@ TEST_F(MainWindow, LongReportScrollsToItsEnd)
     EXPECT_GT(form->Memo1->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(form->Memo1->viewport()->rect().contains(form->Memo1->cursorRect()));
     EXPECT_TRUE(form->Memo1->textCursor().atEnd());
+}
+
+// The solver's bad-bracket message: the plain message window, then the end
+// of the program once the running command is back in the event loop.
+TEST_F(MainWindow, BadBracketShowsItsMessageThenEndsTheProgram)
+{
+    long double x = 0;
+    bool commandReturned = false;
+    QTimer::singleShot(0, [&] {
+        RunCommand([&] { sdt::SolveBisection(sdt::NormalCdf, x, 1, 0.5L, 1, 2, 1e-12L); });
+        commandReturned = true;
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(20000);
+
+    ModalDriver driver;
+    int status = -1;
+    driver.Run([&] { status = QApplication::exec(); });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(commandReturned);
+    ASSERT_EQ(driver.boxes.size(), 1u);
+    EXPECT_EQ(driver.boxes[0].text, "上限と下限の組み合わせが不適切です。");
+    EXPECT_EQ(driver.boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(driver.boxes[0].title, "sdtcompare");
+    EXPECT_GT(x, 1.0L) << "the bisection went on after the message";
+    EXPECT_LT(x, 1.000000000001L);
 }
 
 TEST_F(MainWindow, CloseButtonClosesTheWindow)

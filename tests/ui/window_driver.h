@@ -33,11 +33,17 @@ public:
 
     void Click(QAbstractButton* button)
     {
+        Run([button] { QTest::mouseClick(button, Qt::LeftButton); });
+    }
+
+    // Runs `action`, answering the modal windows that open meanwhile.
+    void Run(const std::function<void()>& action)
+    {
         QTimer timer;
         timer.setInterval(5);
         QObject::connect(&timer, &QTimer::timeout, [this] { AnswerModal(); });
         timer.start();
-        QTest::mouseClick(button, Qt::LeftButton);
+        action();
         timer.stop();
     }
 

@@ -104,7 +104,7 @@ std::int32_t ParseDecimalCount(Cursor& in)
 
 }  // namespace
 
-InputRefused::InputRefused() : std::runtime_error("設定されている値が不適切です。") {}
+InputRefused::InputRefused() : std::runtime_error(kInvalidInputMessage) {}
 
 long double ParseRate(std::string_view text, char32_t separator)
 {

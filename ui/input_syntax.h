@@ -9,7 +9,9 @@
 
 namespace sdt {
 
-// A text that is not a well-formed rate or count; what() is the user's message.
+inline constexpr char kInvalidInputMessage[] = "設定されている値が不適切です。";
+
+// A text that is not a well-formed rate or count; what() is kInvalidInputMessage.
 class InputRefused : public std::runtime_error {
 public:
     InputRefused();

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -146,7 +145,7 @@ void TForm1::CalcButtonClick(QObject*)
         second.h = sdt::ParseRate(Utf8(StringGrid1->Cell(2, 2)));
         n = sdt::ParseTrialCount(Utf8(Edit1->text()));
     } catch (...) {
-        ShowPlainMessage(sdt::InputRefused().what());
+        ShowPlainMessage(sdt::kInvalidInputMessage);
         return;
     }
     Memo1->clear();

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -34,6 +35,9 @@ protected:
         frame_ = FrameOfAnotherWindow();
         FitTitle();
         Centre();
+        // A window manager may still place the box by its own rule once it
+        // maps it; too soon for the user to have moved it.
+        QTimer::singleShot(kSettleMs, this, [this] { Centre(); });
     }
 
     bool event(QEvent* event) override
@@ -41,8 +45,11 @@ protected:
         const bool handled = QMessageBox::event(event);
         switch (event->type()) {
         case QEvent::LayoutRequest:
-            // QMessageBox has sized itself anew, to its text.
-            if (isVisible()) FitTitle();
+            // QMessageBox has sized itself anew, to its text: the centre moved.
+            if (isVisible()) {
+                FitTitle();
+                Centre();
+            }
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -94,6 +101,7 @@ private:
     }
 
     static constexpr int kTitleBarsBesideTitle = 5;
+    static constexpr int kSettleMs = 250;
 
     QMargins frame_;
     bool ownFrameKnown_ = false;

@@ -249,10 +249,21 @@ TEST_P(RealWindow, MessageBoxIsCentredOnTheScreen)
 {
     Click(kCalculate);  // nothing entered: the invalid-input message
     ASSERT_TRUE(WaitForWindow("^sdtcompare$")) << "no message window";
-    std::this_thread::sleep_for(500ms);
-    const Outer box = OuterOf(WindowNamed("^sdtcompare$"));
-    EXPECT_NEAR(box.left + box.width / 2.0, kScreenWidth / 2.0, 3);
-    EXPECT_NEAR(box.top + box.height / 2.0, kScreenHeight / 2.0, 3);
+    // The box is placed again once the window manager has told its frame,
+    // which takes a while on a busy machine.
+    const auto offCentre = [] {
+        const Outer box = OuterOf(WindowNamed("^sdtcompare$"));
+        return std::pair{box.left + box.width / 2.0 - kScreenWidth / 2.0,
+                         box.top + box.height / 2.0 - kScreenHeight / 2.0};
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    auto [dx, dy] = offCentre();
+    while ((std::abs(dx) > 3 || std::abs(dy) > 3) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+        std::tie(dx, dy) = offCentre();
+    }
+    EXPECT_NEAR(dx, 0, 3);
+    EXPECT_NEAR(dy, 0, 3);
     AnswerMessage();
 }
 

@@ -17,13 +17,15 @@ namespace {
 // A message box whose outer frame, title bar included, is centred on the
 // screen. Qt centres the box itself and guesses the frame badly; the window
 // manager tells the real frame only after the box is shown, so the box is
-// first placed with the frame of a window already framed, then once more when
-// its own frame is known.
+// first placed with the frame of a window already framed, again when its own
+// frame is known or its layout changes, and a last time a moment after it is
+// shown.
 //
 // Qt makes the box as wide as its text, or its title in Qt's own font; a
 // window manager's title bar also holds its icon and buttons, and cut the
 // title of a box with a short text to "sd… e". So the box is as wide as the
-// title in bold and five title bar heights beside it for those.
+// title in bold and five title bar heights beside it for those, and is made
+// so again when a late report of the size it was mapped with shrinks it.
 class CentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -35,8 +37,9 @@ protected:
         frame_ = FrameOfAnotherWindow();
         FitTitle();
         Centre();
-        // A window manager may still place the box by its own rule once it
-        // maps it; too soon for the user to have moved it.
+        // On a busy machine openbox may place the mapped box by its own rule
+        // after telling its frame; a quarter second is too soon for a user to
+        // have taken hold of it.
         QTimer::singleShot(kSettleMs, this, [this] { Centre(); });
     }
 
@@ -44,24 +47,14 @@ protected:
     {
         const bool handled = QMessageBox::event(event);
         switch (event->type()) {
-        case QEvent::LayoutRequest:
-            // QMessageBox has sized itself anew, to its text: the centre moved.
-            if (isVisible()) {
-                FitTitle();
-                Centre();
-            }
-            break;
+        case QEvent::LayoutRequest:  // QMessageBox has sized itself anew, to its text
         case QEvent::Move:
-        case QEvent::Resize:
+        case QEvent::Resize:  // also a late report of the size the box was mapped with
         case QEvent::WindowActivate:
-            if (!ownFrameKnown_ && isVisible() && windowHandle()) {
-                const QMargins frame = windowHandle()->frameMargins();
-                if (!frame.isNull()) {
-                    ownFrameKnown_ = true;
-                    frame_ = frame;
-                    FitTitle();
-                    Centre();
-                }
+            if (isVisible()) {
+                const bool frameLearnt = LearnOwnFrame();
+                const bool widened = FitTitle();
+                if (frameLearnt || widened || event->type() == QEvent::LayoutRequest) Centre();
             }
             break;
         default:
@@ -81,14 +74,30 @@ private:
         return {};
     }
 
-    void FitTitle()
+    // Whether the window manager has now told the box's own frame. A frame
+    // without its title bar is one openbox reports while it maps the box.
+    bool LearnOwnFrame()
+    {
+        if (ownFrameKnown_ || !windowHandle()) return false;
+        const QMargins frame = windowHandle()->frameMargins();
+        if (frame.top() <= 0) return false;
+        ownFrameKnown_ = true;
+        frame_ = frame;
+        return true;
+    }
+
+    // Whether the box had to be made wider.
+    bool FitTitle()
     {
         const int titleBar = frame_.top();
-        if (titleBar <= 0) return;
+        if (titleBar <= 0) return false;
         QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         font.setBold(true);
-        const int wanted = QFontMetrics(font).horizontalAdvance(windowTitle()) + kTitleBarsBesideTitle * titleBar;
-        if (width() < wanted) setFixedWidth(std::min(wanted, screen()->availableGeometry().width()));
+        const int wanted = std::min(QFontMetrics(font).horizontalAdvance(windowTitle()) + kTitleBarsBesideTitle * titleBar,
+                                    screen()->availableGeometry().width());
+        if (width() >= wanted) return false;
+        setFixedWidth(wanted);
+        return true;
     }
 
     // move() places a window's frame, whether or not the frame is known yet.

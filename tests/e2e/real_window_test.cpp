@@ -245,25 +245,33 @@ TEST_P(RealWindow, OuterFrameIsTheLaidOutRectangle)
     EXPECT_EQ(outer.height, layout::kWindow.height);
 }
 
+// The message box once it is where it stays: it is placed again when the
+// window manager has told its frame, which takes a while on a busy machine.
+Outer SettledMessageBox()
+{
+    const auto centred = [](const Outer& box) {
+        return std::abs(box.left + box.width / 2.0 - kScreenWidth / 2.0) <= 3 &&
+               std::abs(box.top + box.height / 2.0 - kScreenHeight / 2.0) <= 3;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    Outer box = OuterOf(WindowNamed("^sdtcompare$"));
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+        const Outer now = OuterOf(WindowNamed("^sdtcompare$"));
+        const bool still = now.left == box.left && now.top == box.top && now.width == box.width;
+        box = now;
+        if (still && centred(box)) break;
+    }
+    return box;
+}
+
 TEST_P(RealWindow, MessageBoxIsCentredOnTheScreen)
 {
     Click(kCalculate);  // nothing entered: the invalid-input message
     ASSERT_TRUE(WaitForWindow("^sdtcompare$")) << "no message window";
-    // The box is placed again once the window manager has told its frame,
-    // which takes a while on a busy machine.
-    const auto offCentre = [] {
-        const Outer box = OuterOf(WindowNamed("^sdtcompare$"));
-        return std::pair{box.left + box.width / 2.0 - kScreenWidth / 2.0,
-                         box.top + box.height / 2.0 - kScreenHeight / 2.0};
-    };
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    auto [dx, dy] = offCentre();
-    while ((std::abs(dx) > 3 || std::abs(dy) > 3) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(100ms);
-        std::tie(dx, dy) = offCentre();
-    }
-    EXPECT_NEAR(dx, 0, 3);
-    EXPECT_NEAR(dy, 0, 3);
+    const Outer box = SettledMessageBox();
+    EXPECT_NEAR(box.left + box.width / 2.0, kScreenWidth / 2.0, 3);
+    EXPECT_NEAR(box.top + box.height / 2.0, kScreenHeight / 2.0, 3);
     AnswerMessage();
 }
 
@@ -301,8 +309,7 @@ TEST_P(RealWindow, MessageBoxIsWideEnoughForItsTitle)
     if (GetParam() == WindowManager::None) GTEST_SKIP() << "no title bar without a window manager";
     Click(kCalculate);  // the invalid-input message, wider than its title
     ASSERT_TRUE(WaitForWindow("^sdtcompare$")) << "no message window";
-    std::this_thread::sleep_for(500ms);
-    const int wide = TitleInk(OuterOf(WindowNamed("^sdtcompare$")));
+    const int wide = TitleInk(SettledMessageBox());
     AnswerMessage();
 
     Enter("0.15", "0.75", "0.3", "0.9", "100");
@@ -311,8 +318,7 @@ TEST_P(RealWindow, MessageBoxIsWideEnoughForItsTitle)
     ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
     SaveAs(fifo);  // without a reader: "I/O error 6."
     ASSERT_TRUE(WaitForWindow("^sdtcompare$")) << "no message window";
-    std::this_thread::sleep_for(500ms);
-    const Outer box = OuterOf(WindowNamed("^sdtcompare$"));
+    const Outer box = SettledMessageBox();
     const int narrow = TitleInk(box);
     AnswerMessage();
     EXPECT_GT(wide, 0);

@@ -36,7 +36,7 @@ const QtOption* FindQtOption(std::string_view arg)
 
 std::string QtOptionsHelp()
 {
-    std::string text;
+    std::string text = "Qt's own options (also written with two dashes):\n";
     for (const QtOption& option : kQtOptions) {
         char left[40];
         std::snprintf(left, sizeof left, "%.*s%s%.*s", static_cast<int>(option.name.size()), option.name.data(),

@@ -15,7 +15,7 @@ struct QtOption {
 // The option an argument names, written with one dash or two; null for others.
 const QtOption* FindQtOption(std::string_view arg);
 
-// The options, one per line, for a --help.
+// The options under their heading, one per line, for a --help.
 std::string QtOptionsHelp();
 
 }  // namespace sdt::io

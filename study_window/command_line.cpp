@@ -76,8 +76,7 @@ std::string HelpText()
         "  --lang en|ja   the window's language (else the system's)\n"
         "  -h, --help     print this help and exit\n"
         "  -V, --version  print the version and exit\n"
-        "\n"
-        "Qt's own options (also written with two dashes):\n";
+        "\n";
     text += io::QtOptionsHelp();
     text +=
         "\n"

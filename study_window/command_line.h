@@ -23,8 +23,4 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 // The help text; the exit statuses it names are the ones main returns.
 std::string HelpText();
 
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitUsage = 2;         // as sdtreport's
-inline constexpr int kExitOutputFailed = 3;  // as sdtreport's
-
 }  // namespace sdt::study_window

@@ -1,30 +1,15 @@
 #include <QApplication>
 #include <QFile>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "io/standard_output.h"
 #include "sdt_version.h"
 #include "study_window/application.h"
 #include "study_window/command_line.h"
 #include "study_window/main_window.h"
 
-namespace {
-
 using namespace sdt::study_window;
-
-// An answer that did not reach standard output is a failure.
-int FinishOutput()
-{
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "sdtstudy: writing to standard output failed: %s\n", std::strerror(errno));
-        return kExitOutputFailed;
-    }
-    return kExitSuccess;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -33,13 +18,13 @@ int main(int argc, char** argv)
     switch (line.action) {
     case CommandLine::Action::Help:
         std::fputs(HelpText().c_str(), stdout);
-        return FinishOutput();
+        return sdt::io::FinishStandardOutput("sdtstudy");
     case CommandLine::Action::Version:
         std::printf("sdtstudy %s\n", sdt::kVersion);
-        return FinishOutput();
+        return sdt::io::FinishStandardOutput("sdtstudy");
     case CommandLine::Action::Refused:
         std::fprintf(stderr, "sdtstudy: %s\nTry 'sdtstudy --help' for more information.\n", line.problem.c_str());
-        return kExitUsage;
+        return sdt::io::kExitUsage;
     case CommandLine::Action::OpenWindow:
         break;
     }

@@ -1,19 +1,15 @@
 #include <QApplication>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "io/qt_options.h"
+#include "io/standard_output.h"
 #include "sdt_version.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 
 namespace {
-
-constexpr int kExitSuccess = 0;
-constexpr int kExitOutputFailed = 3;  // as sdtreport's
 
 void PrintHelp()
 {
@@ -27,8 +23,7 @@ void PrintHelp()
         "\n"
         "  -h, --help     print this help and exit\n"
         "  -V, --version  print the version and exit\n"
-        "\n"
-        "Qt's own options (also written with two dashes):\n",
+        "\n",
         stdout);
     std::fputs(sdt::io::QtOptionsHelp().c_str(), stdout);
     std::fputs(
@@ -42,16 +37,6 @@ void PrintHelp()
         stdout);
 }
 
-// An answer that did not reach standard output is a failure.
-int FinishOutput()
-{
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "sdtcompare: writing to standard output failed: %s\n", std::strerror(errno));
-        return kExitOutputFailed;
-    }
-    return kExitSuccess;
-}
-
 // --help and --version are answered here, before QApplication needs a display.
 // Returns the exit status, or -1 to go on and open the window.
 int AnswerWithoutWindow(int argc, char** argv)
@@ -60,11 +45,11 @@ int AnswerWithoutWindow(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             PrintHelp();
-            return FinishOutput();
+            return sdt::io::FinishStandardOutput("sdtcompare");
         }
         if (arg == "-V" || arg == "--version") {
             std::printf("sdtcompare %s\n", sdt::kVersion);
-            return FinishOutput();
+            return sdt::io::FinishStandardOutput("sdtcompare");
         }
         // The value of a Qt option is not one of ours, whatever it reads.
         if (const sdt::io::QtOption* option = sdt::io::FindQtOption(arg); option && !option->value.empty()) ++i;

@@ -103,6 +103,8 @@ void FixCreationDate(std::string& pdf)
 std::string RenderPdf(const Figure& figure, Size size)
 {
     // Qt gives the date in local time with its offset; in UTC it has one length.
+    // Changing the environment is safe while no other thread reads it: the
+    // window's reading threads touch only the table.
     const char* zone = std::getenv("TZ");
     const std::string savedZone = zone ? zone : "";
     setenv("TZ", "UTC", 1);

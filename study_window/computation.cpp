@@ -17,7 +17,7 @@ void Computation::Start(Request request)
     Cancel();
     auto progress = std::make_shared<Progress>();
     auto* watcher = new QFutureWatcher<Outcome>(this);
-    reading_ = !request.reuse;
+    reading_ = !request.alreadyRead;
     running_ = watcher;
     progress_ = progress;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {

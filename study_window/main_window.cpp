@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -43,10 +42,8 @@ constexpr char kFolderKey[] = "lastFolder";
 constexpr char kGeometryKey[] = "geometry";
 constexpr char kStateKey[] = "windowState";
 
-enum MessageKind { Error, Warning, Note };
-
-QString Native(const std::string& text) { return QString::fromStdString(text); }
-std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
 
@@ -136,7 +133,7 @@ void StudyWindow::CreateActions()
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    copyAction_ = edit->addAction(tr("&Copy"), QKeySequence::Copy, this, &StudyWindow::CopyToClipboard);
+    edit->addAction(tr("&Copy"), QKeySequence::Copy, this, &StudyWindow::CopyToClipboard);
     edit->addAction(tr("&Paste Table"), QKeySequence::Paste, this, &StudyWindow::PasteFromClipboard);
     edit->addSeparator();
     cancelAction_ = edit->addAction(tr("Cancel &Loading"), QKeySequence::Cancel, this, &StudyWindow::CancelLoading);
@@ -158,7 +155,7 @@ void StudyWindow::CreateActions()
 
 void StudyWindow::OpenFile(const QString& path)
 {
-    Load({Encoded(path), {}});
+    Load({FileSystemPath(path), {}});
 }
 
 void StudyWindow::PasteTable(const QString& text)
@@ -185,7 +182,7 @@ void StudyWindow::Reread()
     if (loading_.path.empty() && loading_.text.empty()) loading_ = source_;
     if (loading_.path.empty() && loading_.text.empty()) return;
     optionProblems_.clear();
-    Request request{loading_, options_->Reading(optionProblems_), options_->Analysis(), nullptr};
+    Request request{loading_, options_->ReadingChoices(optionProblems_, newTable_), options_->AnalysisChoices(), nullptr};
     reanalyse_ = false;
     computation_->Start(std::move(request));
     progressBar_->setValue(0);
@@ -203,7 +200,8 @@ void StudyWindow::Reanalyse()
         return;
     }
     if (!loaded_) return;
-    computation_->Start({source_, {}, options_->Analysis(), loaded_});
+    // The table is read already: its pasted text need not go along.
+    computation_->Start({{source_.path, {}}, {}, options_->AnalysisChoices(), loaded_});
     UpdateActions();
 }
 
@@ -218,12 +216,25 @@ void StudyWindow::CancelLoading()
     if (!computation_->Reading()) return;
     computation_->Cancel();
     loading_ = {};
+    newTable_ = false;
+    HideProgress();
+    statusBar()->showMessage(tr("Reading cancelled; what was shown before stays."), 5000);
+    UpdateActions();
+    // An option changed during the reading still applies to the table shown.
+    if (reanalyse_ && loaded_) {
+        reanalyse_ = false;
+        Reanalyse();
+        return;
+    }
+    reanalyse_ = false;
+    emit workEnded();
+}
+
+void StudyWindow::HideProgress()
+{
     progressTimer_->stop();
     progressBar_->hide();
     cancelButton_->hide();
-    statusBar()->showMessage(tr("Reading cancelled; what was shown before stays."), 5000);
-    UpdateActions();
-    emit workEnded();
 }
 
 void StudyWindow::ShowOutcome(Outcome& outcome)
@@ -232,13 +243,11 @@ void StudyWindow::ShowOutcome(Outcome& outcome)
     if (read) {
         source_ = std::move(loading_);
         loading_ = {};
-        progressTimer_->stop();
-        progressBar_->hide();
-        cancelButton_->hide();
+        HideProgress();
     }
     const bool newTable = read && newTable_;
     newTable_ = false;
-    if (read && outcome.loaded && !source_.path.empty()) AddRecent(SourceName(source_));
+    if (read && outcome.loaded && !source_.path.empty()) AddRecent(QFile::decodeName(source_.path.c_str()));
     setWindowTitle(tr("%1 — sdtstudy").arg(source_.path.empty() ? SourceName(source_)
                                                                  : QFileInfo(SourceName(source_)).fileName()));
     loaded_ = outcome.loaded;
@@ -251,13 +260,13 @@ void StudyWindow::ShowOutcome(Outcome& outcome)
     }
 
     QStringList errors, warnings, notes;
-    if (!outcome.error.empty()) errors << Native(outcome.error);
+    if (!outcome.error.empty()) errors << FromUtf8(outcome.error);
     warnings << optionProblems_;
     if (loaded_) {
-        for (const std::string& row : loaded_->setAside) warnings << tr("Row set aside: %1").arg(Native(row));
+        for (const std::string& row : loaded_->setAside) warnings << tr("Row set aside: %1").arg(FromUtf8(row));
     }
     if (outcome.analysis) {
-        for (const std::string& message : outcome.analysis->messages) notes << Native(message);
+        for (const std::string& message : outcome.analysis->messages) notes << FromUtf8(message);
         const std::size_t rows = outcome.analysis->cells.empty() ? 0 : outcome.analysis->cells.size() - 1;
         results_->Show(std::move(*outcome.analysis), loaded_ && loaded_->studyTable);
         statusBar()->showMessage(loaded_ && loaded_->studyTable ? tr("%1: %n comparison(s)", "", int(rows)).arg(SourceName(source_))
@@ -279,16 +288,19 @@ void StudyWindow::ShowOutcome(Outcome& outcome)
 void StudyWindow::ShowMessages(const QStringList& errors, const QStringList& warnings, const QStringList& notes)
 {
     messages_->clear();
-    for (const QString& text : errors) AddMessage(text, Error);
-    for (const QString& text : warnings) AddMessage(text, Warning);
-    for (const QString& text : notes) AddMessage(text, Note);
+    for (const QString& text : errors) AddMessage(text, MessageKind::Error);
+    for (const QString& text : warnings) AddMessage(text, MessageKind::Warning);
+    for (const QString& text : notes) AddMessage(text, MessageKind::Note);
 }
 
-void StudyWindow::AddMessage(const QString& text, int kind)
+void StudyWindow::AddMessage(const QString& text, MessageKind kind)
 {
-    const QStyle::StandardPixmap icon = kind == Error     ? QStyle::SP_MessageBoxCritical
-                                        : kind == Warning ? QStyle::SP_MessageBoxWarning
-                                                          : QStyle::SP_MessageBoxInformation;
+    QStyle::StandardPixmap icon = QStyle::SP_MessageBoxInformation;
+    switch (kind) {
+    case MessageKind::Error: icon = QStyle::SP_MessageBoxCritical; break;
+    case MessageKind::Warning: icon = QStyle::SP_MessageBoxWarning; break;
+    case MessageKind::Note: icon = QStyle::SP_MessageBoxInformation; break;
+    }
     new QListWidgetItem(style()->standardIcon(icon), text, messages_);
 }
 
@@ -345,18 +357,21 @@ QString StudyWindow::AskExportPath(const QString& title, const QString& name, co
 
 bool StudyWindow::WriteExport(const QString& path, const std::function<void(const std::string&)>& write)
 {
-    if (!source_.path.empty() && SameFile(Encoded(path), source_.path)) {
-        AddMessage(tr("%1 is the table the data come from; it is never written. Choose another name.").arg(path), Error);
+    const auto isInput = [&](const Source& source) {
+        return !source.path.empty() && SameFile(FileSystemPath(path), source.path);
+    };
+    if (isInput(source_) || isInput(loading_)) {
+        AddMessage(tr("%1 is the table the data come from; it is never written. Choose another name.").arg(path), MessageKind::Error);
         return false;
     }
     try {
-        write(Encoded(path));
+        write(FileSystemPath(path));
     } catch (const io::FileError& failed) {
         AddMessage(tr("%1 was not written: %2").arg(path, QString::fromLocal8Bit(std::strerror(failed.systemError()))),
-                   Error);
+                   MessageKind::Error);
         return false;
     } catch (const plot::PlotError& failed) {
-        AddMessage(tr("%1 was not written: %2").arg(path, Native(failed.what())), Error);
+        AddMessage(tr("%1 was not written: %2").arg(path, FromUtf8(failed.what())), MessageKind::Error);
         return false;
     }
     statusBar()->showMessage(tr("Written: %1").arg(path), 5000);
@@ -433,7 +448,7 @@ void StudyWindow::FillRecentMenu()
     const QStringList recent = QSettings().value(kRecentKey).toStringList();
     for (int i = 0; i < recent.size(); ++i) {
         const QString& path = recent[i];
-        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace('&', QStringLiteral("&&"))));
         connect(action, &QAction::triggered, this, [this, path] { OpenFile(path); });
     }
     if (recent.isEmpty()) recentMenu_->addAction(tr("No recent files"))->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 #include "study_window/results_tabs.h"
@@ -61,7 +62,9 @@ private:
     void AddRecent(const QString& path);
     void FillRecentMenu();
     void ShowMessages(const QStringList& errors, const QStringList& warnings, const QStringList& notes);
-    void AddMessage(const QString& text, int kind);
+    enum class MessageKind { Error, Warning, Note };
+    void AddMessage(const QString& text, MessageKind kind);
+    void HideProgress();
     void UpdateActions();
     void About();
     static QString SourceName(const Source& source);
@@ -77,7 +80,6 @@ private:
     QMenu* recentMenu_;
     QAction* exportShownAction_;
     QList<QAction*> exportActions_;
-    QAction* copyAction_;
     QAction* cancelAction_;
 
     Source source_;        // what the tabs show, or what failed to be read

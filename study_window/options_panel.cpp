@@ -4,10 +4,11 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "batch/trial_values.h"
 #include "study_window/table_model.h"
@@ -177,11 +178,13 @@ void OptionsPanel::AddAnalysisBox(QVBoxLayout* layout)
     indexList_ = new QListWidget(this);
     indexList_->setObjectName("indices");
     indexList_->setToolTip(tr("The indices the summary and the tests take"));
+    const std::vector<GroupIndex> defaults = AnalysisOptions{}.indices;
     for (GroupIndex index : kIndices) {
         auto* item = new QListWidgetItem(IndexName(index), indexList_);
         item->setData(Qt::UserRole, static_cast<int>(index));
         item->setToolTip(IndexTip(index));
-        item->setCheckState(index == GroupIndex::DPrime || index == GroupIndex::C ? Qt::Checked : Qt::Unchecked);
+        const bool taken = std::find(defaults.begin(), defaults.end(), index) != defaults.end();
+        item->setCheckState(taken ? Qt::Checked : Qt::Unchecked);
     }
     indexList_->setMaximumHeight(indexList_->sizeHintForRow(0) * 9);
     form->addRow(tr("Indices:"), indexList_);
@@ -227,12 +230,14 @@ void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
     }
 }
 
-ReadOptions OptionsPanel::Reading(QStringList& problems) const
+ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) const
 {
     ReadOptions options;
     batch::CellsInput& input = options.input;
-    if (layoutBox_->currentIndex() > 0) input.layout = static_cast<batch::Layout>(layoutBox_->currentData().toInt());
-    for (std::size_t i = 0; i < batch::kRoleCount; ++i) input.columns[i] = ChosenColumn(roleBoxes_[i]);
+    if (!newTable) {
+        if (layoutBox_->currentIndex() > 0) input.layout = static_cast<batch::Layout>(layoutBox_->currentData().toInt());
+        for (std::size_t i = 0; i < batch::kRoleCount; ++i) input.columns[i] = ChosenColumn(roleBoxes_[i]);
+    }
     options.dialect.delimiter = static_cast<char>(delimiterBox_->currentData().toInt());
     options.dialect.decimal = static_cast<char>(decimalBox_->currentData().toInt());
     const auto pair = [&](const QLineEdit* yes, const QLineEdit* no, const QString& yesName, const QString& noName)
@@ -250,7 +255,8 @@ ReadOptions OptionsPanel::Reading(QStringList& problems) const
     input.stimulus = pair(signalEdit_, noiseEdit_, tr("Signal values"), tr("Noise values"));
     input.response = pair(yesEdit_, noEdit_, tr("Yes values"), tr("No values"));
     input.missing = static_cast<batch::MissingResponse>(missingBox_->currentData().toInt());
-    for (const QString& text : whereEdit_->text().split(';', Qt::SkipEmptyParts)) {
+    const QString where = newTable ? QString() : whereEdit_->text();
+    for (const QString& text : where.split(';', Qt::SkipEmptyParts)) {
         if (text.trimmed().isEmpty()) continue;
         batch::WhereClause clause;
         if (batch::ReadWhereClause(text.trimmed().toStdString(), clause)) input.where.push_back(clause);
@@ -259,7 +265,7 @@ ReadOptions OptionsPanel::Reading(QStringList& problems) const
     return options;
 }
 
-AnalysisOptions OptionsPanel::Analysis() const
+AnalysisOptions OptionsPanel::AnalysisChoices() const
 {
     AnalysisOptions options;
     options.settings.correction = static_cast<study::Correction>(correctionBox_->currentData().toInt());

@@ -27,8 +27,10 @@ public:
     void ShowColumns(const Loaded& loaded, bool newTable);
 
     // The options as chosen; a text the panel cannot read is named in problems.
-    ReadOptions Reading(QStringList& problems) const;
-    AnalysisOptions Analysis() const;
+    // A new table is read with its roles, layout and rows found afresh, as
+    // ShowColumns will then show them: another table's columns may not exist.
+    ReadOptions ReadingChoices(QStringList& problems, bool newTable) const;
+    AnalysisOptions AnalysisChoices() const;
 
 signals:
     void readingChanged();   // the table must be read again

@@ -10,7 +10,6 @@ namespace sdt::study_window {
 PlotView::PlotView(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(320, 200);
-    setAutoFillBackground(false);
 }
 
 void PlotView::SetFigure(std::optional<plot::Figure> figure)

@@ -133,7 +133,7 @@ void ResultsTabs::Show(Analysis analysis, bool studyTable)
     QSignalBlocker quiet(figureBox_);
     figureBox_->clear();
     for (const plot::Figure& figure : analysis_.figures) figureBox_->addItem(QString::fromStdString(TitleOf(figure)));
-    figureBox_->setCurrentIndex(std::clamp(chosen, 0, figureBox_->count() - 1));
+    if (figureBox_->count() > 0) figureBox_->setCurrentIndex(std::clamp(chosen, 0, figureBox_->count() - 1));
     ShowFigure(figureBox_->currentIndex());
 }
 

@@ -36,33 +36,48 @@ private:
     Progress& progress_;
 };
 
-// An open file, closed on every way out.
-class OpenFile {
+// A file open for reading, closed on every way out.
+class ReadOnlyFile {
 public:
-    explicit OpenFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    explicit ReadOnlyFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
     {
-        if (fd_ < 0) throw std::runtime_error("cannot open " + path + ": " + batch::ReadFailed(errno).reason());
+        if (fd_ < 0) throw OpenFailed("cannot open " + path + ": " + batch::ReadFailed(errno).reason());
     }
-    ~OpenFile() { ::close(fd_); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
+    ~ReadOnlyFile() { ::close(fd_); }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
     int fd() const { return fd_; }
     std::uint64_t Size() const
     {
         struct stat status {};
         return ::fstat(fd_, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
     }
+    // The first bytes, enough for any header, without moving the reading on.
+    std::string Head() const
+    {
+        char buffer[1 << 16];
+        const ssize_t n = ::pread(fd_, buffer, sizeof buffer, 0);
+        return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+    }
 
 private:
     int fd_;
 };
 
+std::vector<std::string> FieldsOf(const batch::CsvRecord& record)
+{
+    std::vector<std::string> fields;
+    for (std::size_t i = 0; i < record.size(); ++i) fields.emplace_back(record[i]);
+    return fields;
+}
+
 // The delimiter with which the first line holds a two-session study table's
-// trial columns, if it does.
-std::optional<char> StudyTableDelimiter(std::string_view bytes)
+// trial columns, if it does: the one chosen, or the first that fits.
+std::optional<char> StudyTableDelimiter(std::string_view bytes, char chosen)
 {
     const std::string_view line = bytes.substr(0, bytes.find('\n'));
-    for (char delimiter : {',', ';', '\t'}) {
+    const std::vector<char> candidates = chosen ? std::vector<char>{chosen} : std::vector<char>{',', ';', '\t'};
+    for (char delimiter : candidates) {
         batch::StringSource source(line);
         batch::CsvReader reader(source, delimiter);
         batch::CsvRecord header;
@@ -76,7 +91,7 @@ std::optional<char> StudyTableDelimiter(std::string_view bytes)
     return std::nullopt;
 }
 
-std::string Whole(batch::ByteSource& source)
+std::string ReadAll(batch::ByteSource& source)
 {
     std::string bytes;
     char buffer[1 << 16];
@@ -84,13 +99,15 @@ std::string Whole(batch::ByteSource& source)
     return bytes;
 }
 
-std::string StudyOutput(const std::string& table, const AnalysisOptions& options,
+std::string StudyOutput(const Loaded& loaded, const AnalysisOptions& options, Progress& progress,
                         std::vector<batch::StudyRowResult>& rows)
 {
-    batch::StringSource in(table);
+    batch::StringSource table(*loaded.studyTable);
+    WatchedSource in(table, progress);
     std::ostringstream out;
     batch::Options tableOptions;
     tableOptions.digits = options.tableDigits;
+    tableOptions.dialect = loaded.studyDialect;
     batch::WriteStudyTable(in, out, tableOptions, options.settings, &rows);
     return out.str();
 }
@@ -101,12 +118,13 @@ void AnalyzeCells(const batch::Cells& cells, const AnalysisOptions& options, Ana
     std::ostringstream cellsCsv, summaryCsv, testsCsv;
     batch::WriteCells(cells, cellsCsv, options.tableDigits, options.settings.correction);
     const batch::StudyCells study = batch::ComputeStudyCells(cells, options.settings.correction);
-    std::vector<batch::IndexResult> results;
-    for (batch::GroupIndex index : options.indices) {
+    const auto analysed = [&](batch::GroupIndex index) {
         group::IndexData data = batch::IndexDataOf(study, index);
         group::IndexAnalysis analysis = group::Analyze(data, options.settings.level);
-        results.push_back({index, std::move(data), std::move(analysis)});
-    }
+        return batch::IndexResult{index, std::move(data), std::move(analysis)};
+    };
+    std::vector<batch::IndexResult> results;
+    for (batch::GroupIndex index : options.indices) results.push_back(analysed(index));
     batch::WriteSummaryTable(results, summaryCsv, options.tableDigits, cells.dialect);
     batch::WriteTestsTable(results, testsCsv, options.tableDigits, cells.dialect);
     out.cellsCsv = cellsCsv.str();
@@ -119,14 +137,8 @@ void AnalyzeCells(const batch::Cells& cells, const AnalysisOptions& options, Ana
                                          options.reportDigits);
     const auto plotted = std::find_if(results.begin(), results.end(),
                                       [&](const batch::IndexResult& r) { return r.index == options.plotted; });
-    if (plotted != results.end()) {
-        out.figures.push_back(plot::ConditionsOf(*plotted, options.settings.level));
-    } else {
-        group::IndexData data = batch::IndexDataOf(study, options.plotted);
-        group::IndexAnalysis analysis = group::Analyze(data, options.settings.level);
-        out.figures.push_back(
-            plot::ConditionsOf({options.plotted, std::move(data), std::move(analysis)}, options.settings.level));
-    }
+    out.figures.push_back(plot::ConditionsOf(plotted != results.end() ? *plotted : analysed(options.plotted),
+                                             options.settings.level));
     out.figures.push_back(plot::RocOf(study));
     for (std::size_t i = 0; i < study.results.size(); ++i) {
         const batch::Outcome& outcome = study.results[i].outcome;
@@ -138,21 +150,44 @@ void AnalyzeCells(const batch::Cells& cells, const AnalysisOptions& options, Ana
     }
 }
 
+// The first line's columns as the table's dialect splits them, for the
+// column panel of a table that could not be taken.
+std::vector<std::string> HeaderOf(const Source& source, batch::DialectChoice dialect)
+{
+    std::string head;
+    if (source.path.empty()) {
+        head = source.text.substr(0, source.text.find('\n'));
+    } else {
+        try {
+            head = ReadOnlyFile(source.path).Head();
+        } catch (const OpenFailed&) {
+            return {};
+        }
+        head = head.substr(0, head.find('\n'));
+    }
+    const batch::CsvDialect settled =
+        batch::SettleDialect(head, [](const batch::CsvRecord& header) { return header.size() > 1; }, dialect);
+    try {
+        TextTable rows = ParseCsv(head, settled.delimiter);
+        return rows.empty() ? std::vector<std::string>() : std::move(rows.front());
+    } catch (const batch::TableError&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 Loaded Read(const Source& source, const ReadOptions& options, Progress& progress)
 {
     Loaded loaded;
-    std::optional<OpenFile> file;
+    std::optional<ReadOnlyFile> file;
     std::optional<batch::FileDescriptorSource> fileSource;
     std::optional<batch::StringSource> textSource;
     std::string head;
     if (!source.path.empty()) {
         file.emplace(source.path);
         progress.total = file->Size();
-        char buffer[1 << 16];
-        const ssize_t n = ::pread(file->fd(), buffer, sizeof buffer, 0);
-        if (n > 0) head.assign(buffer, static_cast<std::size_t>(n));
+        head = file->Head();
         fileSource.emplace(file->fd());
     } else {
         progress.total = source.text.size();
@@ -161,15 +196,13 @@ Loaded Read(const Source& source, const ReadOptions& options, Progress& progress
     }
     batch::ByteSource& raw = fileSource ? static_cast<batch::ByteSource&>(*fileSource) : *textSource;
     WatchedSource watched(raw, progress);
-    if (const std::optional<char> delimiter = StudyTableDelimiter(head)) {
-        loaded.studyTable = Whole(watched);
-        loaded.studyDelimiter = *delimiter;
+    if (const std::optional<char> delimiter = StudyTableDelimiter(head, options.dialect.delimiter)) {
+        loaded.studyTable = ReadAll(watched);
+        loaded.studyDialect = {*delimiter, options.dialect.decimal};
         batch::StringSource header(*loaded.studyTable);
         batch::CsvReader reader(header, *delimiter);
         batch::CsvRecord record;
-        if (reader.Next(record)) {
-            for (std::size_t i = 0; i < record.size(); ++i) loaded.header.emplace_back(record[i]);
-        }
+        if (reader.Next(record)) loaded.header = FieldsOf(record);
         return loaded;
     }
     batch::CellsInput input = options.input;
@@ -187,7 +220,7 @@ Loaded Read(const Source& source, const ReadOptions& options, Progress& progress
     return loaded;
 }
 
-Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options)
+Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress& progress)
 {
     Analysis out;
     if (loaded.cells) {
@@ -196,8 +229,8 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options)
     }
     if (loaded.studyTable) {
         std::vector<batch::StudyRowResult> rows;
-        out.cellsCsv = StudyOutput(*loaded.studyTable, options, rows);
-        out.cells = ParseCsv(out.cellsCsv, loaded.studyDelimiter);
+        out.cellsCsv = StudyOutput(loaded, options, progress, rows);
+        out.cells = ParseCsv(out.cellsCsv, loaded.studyDialect.delimiter);
         // The study table compares d', c, Lambda and ln beta; the others draw d'.
         const bool compared = options.plotted == batch::GroupIndex::C || options.plotted == batch::GroupIndex::Lambda ||
                               options.plotted == batch::GroupIndex::LnBeta;
@@ -212,40 +245,14 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options)
     return out;
 }
 
-std::vector<std::string> HeaderOf(const Source& source, batch::DialectChoice dialect)
-{
-    std::string head;
-    if (source.path.empty()) {
-        head = source.text.substr(0, source.text.find('\n'));
-    } else {
-        try {
-            OpenFile file(source.path);
-            char buffer[1 << 16];
-            const ssize_t n = ::pread(file.fd(), buffer, sizeof buffer, 0);
-            if (n > 0) head.assign(buffer, static_cast<std::size_t>(n));
-        } catch (const std::runtime_error&) {
-            return {};
-        }
-        head = head.substr(0, head.find('\n'));
-    }
-    const batch::CsvDialect settled =
-        batch::SettleDialect(head, [](const batch::CsvRecord& header) { return header.size() > 1; }, dialect);
-    try {
-        TextTable rows = ParseCsv(head, settled.delimiter);
-        return rows.empty() ? std::vector<std::string>() : std::move(rows.front());
-    } catch (const batch::TableError&) {
-        return {};
-    }
-}
-
 Outcome Compute(const Request& request, Progress& progress)
 {
     Outcome outcome;
     try {
-        outcome.loaded = request.reuse ? request.reuse
-                                       : std::make_shared<const Loaded>(Read(request.source, request.reading, progress));
-        outcome.header = outcome.loaded->header;
-        outcome.analysis = Analyze(*outcome.loaded, request.analysis);
+        outcome.loaded = request.alreadyRead
+                             ? request.alreadyRead
+                             : std::make_shared<const Loaded>(Read(request.source, request.reading, progress));
+        outcome.analysis = Analyze(*outcome.loaded, request.analysis, progress);
     } catch (const Cancelled&) {
         outcome = {};
         outcome.cancelled = true;
@@ -256,12 +263,15 @@ Outcome Compute(const Request& request, Progress& progress)
     } catch (const batch::ReadFailed& failed) {
         outcome.loaded.reset();
         outcome.error = "reading failed: " + failed.reason();
-    } catch (const std::runtime_error& failed) {  // the file could not be opened
+    } catch (const OpenFailed& failed) {
         outcome.loaded.reset();
         outcome.error = failed.what();
     } catch (const std::bad_alloc&) {
         outcome.loaded.reset();
         outcome.error = "out of memory: the table is too large to be held";
+    } catch (const std::exception& failed) {  // a fault of ours: said, and the window goes on
+        outcome.loaded.reset();
+        outcome.error = std::string("the table could not be analysed: ") + failed.what();
     }
     return outcome;
 }
@@ -279,11 +289,7 @@ TextTable ParseCsv(const std::string& bytes, char delimiter)
     batch::StringSource source(bytes);
     batch::CsvReader reader(source, delimiter);
     batch::CsvRecord record;
-    while (reader.Next(record)) {
-        std::vector<std::string> row;
-        for (std::size_t i = 0; i < record.size(); ++i) row.emplace_back(record[i]);
-        rows.push_back(std::move(row));
-    }
+    while (reader.Next(record)) rows.push_back(FieldsOf(record));
     return rows;
 }
 

@@ -5,8 +5,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "batch/cell_counts.h"
@@ -32,6 +32,11 @@ public:
     const char* what() const noexcept override { return "cancelled"; }
 };
 
+class OpenFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Progress of a reading, and its cancel switch, shared with the reading thread.
 struct Progress {
     std::atomic<std::uint64_t> done{0};  // bytes read
@@ -52,13 +57,14 @@ struct Loaded {
     std::optional<batch::Layout> layout;
     std::optional<batch::Cells> cells;          // a trial log or a count table
     std::optional<std::string> studyTable;      // a two-session table: its bytes, read again under new options
-    char studyDelimiter = ',';
+    batch::DialectChoice studyDialect;          // its delimiter as found, its decimal separator as chosen
     std::vector<std::string> setAside;  // the rows left out, each with its line and reason
 };
 
-// Reads the whole source, setting aside the rows it cannot take (throws
-// batch::TableError where the table as a whole cannot be taken, Cancelled
-// where the user stops it).
+// Reads the whole source, setting aside the rows it cannot take. Throws
+// batch::TableError where the table as a whole cannot be taken,
+// batch::ReadFailed where the bytes cannot be read, OpenFailed where the file
+// cannot be opened, Cancelled where the user stops it.
 Loaded Read(const Source& source, const ReadOptions& options, Progress& progress);
 
 // How the analysis is made: correction, level, indices and digits.
@@ -82,7 +88,8 @@ struct Analysis {
     std::vector<std::string> messages;           // what is wrong with rows, each naming line, column and value
 };
 
-Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options);
+// Throws Cancelled where the user stops it: a study table is read again.
+Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress& progress);
 
 // One piece of work for the reading thread: read the source (unless a table
 // read before is analysed anew), then analyse it.
@@ -90,7 +97,7 @@ struct Request {
     Source source;
     ReadOptions reading;
     AnalysisOptions analysis;
-    std::shared_ptr<const Loaded> reuse;  // analysed without reading where set
+    std::shared_ptr<const Loaded> alreadyRead;  // analysed without reading where set
 };
 
 struct Outcome {
@@ -103,9 +110,6 @@ struct Outcome {
 
 // Never throws: whatever stops the work is in the outcome.
 Outcome Compute(const Request& request, Progress& progress);
-
-// The first line's columns as the table's dialect splits them.
-std::vector<std::string> HeaderOf(const Source& source, batch::DialectChoice dialect);
 
 // Whether two paths name one file, through links and other names; an export
 // must never replace the table the data come from.

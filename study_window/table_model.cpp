@@ -2,7 +2,22 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace sdt::study_window {
+
+namespace {
+
+// A table read with ';' is written with decimal commas, and no table has a
+// thousands separator.
+std::optional<double> NumberIn(QString text)
+{
+    bool number = false;
+    const double value = text.replace(',', '.').toDouble(&number);
+    return number ? std::optional<double>(value) : std::nullopt;
+}
+
+}  // namespace
 
 void TextTableModel::SetTable(const TextTable* table)
 {
@@ -29,9 +44,7 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const
     if (column >= row.size()) return {};
     if (role == Qt::DisplayRole) return QString::fromStdString(row[column]);
     if (role == Qt::TextAlignmentRole) {
-        bool number = false;
-        QString::fromStdString(row[column]).toDouble(&number);
-        return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return NumberIn(QString::fromStdString(row[column])) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     }
     return {};
 }
@@ -49,9 +62,8 @@ bool NumericSortProxy::lessThan(const QModelIndex& left, const QModelIndex& righ
 {
     const QString a = left.data().toString(), b = right.data().toString();
     if (a.isEmpty() != b.isEmpty()) return b.isEmpty();
-    bool aNumber = false, bNumber = false;
-    const double x = a.toDouble(&aNumber), y = b.toDouble(&bNumber);
-    if (aNumber && bNumber) return x < y;
+    const std::optional<double> x = NumberIn(a), y = NumberIn(b);
+    if (x && y) return *x < *y;
     return QString::localeAwareCompare(a, b) < 0;
 }
 

@@ -25,7 +25,7 @@ private:
     const TextTable* table_ = nullptr;
 };
 
-// Sorts numbers by value, empty cells last, other texts as texts.
+// Sorts numbers by value (with a decimal point or comma), empty cells last, other texts as texts.
 class NumericSortProxy : public QSortFilterProxyModel {
     Q_OBJECT
 public:

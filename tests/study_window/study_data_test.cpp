@@ -127,6 +127,27 @@ TEST(StudyData, ATwoSessionTableIsComparedRowByRow)
     EXPECT_EQ(outcome.analysis->messages.at(0), "line 3 (S02): rate_at_bound");
 }
 
+// Semicolons with decimal points: the decimal mark chosen is the table's, read
+// again under every new option.
+TEST(StudyData, ATwoSessionTableTakesTheDecimalMarkChosen)
+{
+    const std::string commas = ReadWholeFile(Fixture("study_rates.csv"));
+    const Outcome expected = Computed({{}, commas});
+    ASSERT_TRUE(expected.analysis) << expected.error;
+    ReadOptions points;
+    points.dialect.decimal = '.';
+    const Outcome outcome = Computed({{}, Replaced(commas, ',', ';')}, points);
+    ASSERT_TRUE(outcome.analysis) << outcome.error;
+    EXPECT_EQ(outcome.analysis->cells, expected.analysis->cells);
+
+    AnalysisOptions loglinear;
+    loglinear.settings.correction = study::Correction::LogLinear;
+    Progress progress;
+    const Outcome again = Compute({{}, {}, loglinear, outcome.loaded}, progress);
+    ASSERT_TRUE(again.analysis) << again.error;
+    EXPECT_EQ(again.analysis->cells, Computed({{}, commas}, {}, loglinear).analysis->cells);
+}
+
 TEST(StudyData, ATableReadOnceIsAnalysedAnewWithoutReading)
 {
     const Outcome first = Computed({Fixture("group/study.csv"), {}}, ByGroup());
@@ -148,6 +169,14 @@ TEST(StudyData, ACancelledReadingGivesNothing)
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_FALSE(outcome.loaded);
     EXPECT_FALSE(outcome.analysis);
+
+    // A two-session table is read again by every analysis, which stops as well.
+    Progress first;
+    const Outcome read = Compute({{Fixture("study.csv"), {}}, {}, {}, nullptr}, first);
+    ASSERT_TRUE(read.loaded && read.loaded->studyTable) << read.error;
+    const Outcome again = Compute({{}, {}, {}, read.loaded}, progress);
+    EXPECT_TRUE(again.cancelled);
+    EXPECT_FALSE(again.analysis);
 }
 
 TEST(StudyData, AnExportNeverReplacesTheTableTheDataComeFrom)

@@ -14,10 +14,15 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "study_window/application.h"
 #include "study_window/main_window.h"
+#include "study_window/table_model.h"
 #include "tests/read_file.h"
 
 // gtest shows a QString as its text.
@@ -161,6 +166,68 @@ TEST_F(StudyWindowTest, ACancelledReadingKeepsWhatWasShown)
     window.OpenFile(QString::fromStdString(big));
     WaitForWork();
     EXPECT_EQ(Rows("cells"), 50);
+}
+
+// The columns chosen for one table are not looked for in the next.
+TEST_F(StudyWindowTest, ANewTableIsReadWithTheColumnsItHas)
+{
+    window.OpenFile(QString::fromStdString(Fixture("group/study.csv")));
+    WaitForWork();
+    Choose("role-group", "group");
+    WaitForWork();
+    ASSERT_EQ(Named<QComboBox>("role-group")->currentText(), "group");
+    window.PasteTable("participant\thits\tmisses\tfas\tcrs\np1\t30\t10\t10\t30\np2\t25\t15\t5\t35\n");
+    WaitForWork();
+    EXPECT_EQ(Rows("cells"), 2);
+    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "None");
+}
+
+// A reading that never ends by itself: a FIFO that the test writes to.
+TEST_F(StudyWindowTest, ACancelledReadingLeavesTheTableShownAsTheUserSetIt)
+{
+    window.OpenFile(QString::fromStdString(Fixture("group/study.csv")));
+    WaitForWork();
+    Choose("role-group", "group");
+    WaitForWork();
+    ASSERT_EQ(Messages().size(), 3);  // the cells with a rate of 0 or 1, without a correction
+
+    const std::string fifo = testing::TempDir() + "/slow-table.csv";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);  // the reading's open does not wait
+    ASSERT_GE(writer, 0);
+    window.OpenFile(QString::fromStdString(fifo));
+    const std::string header = "participant,stimulus,response\n";
+    ASSERT_EQ(::write(writer, header.data(), header.size()), static_cast<ssize_t>(header.size()));
+    Choose("correction", "Log-linear");  // waits for the reading
+    QTest::qWait(400);
+    ASSERT_TRUE(window.Busy());
+    Action("Cancel &Loading")->trigger();
+    WaitForWork();
+    EXPECT_EQ(window.windowTitle(), "study.csv — sdtstudy");
+    EXPECT_EQ(Messages(), QStringList()) << "the correction chosen during the reading is not applied";
+
+    Choose("missing", "Count it as no");  // reads the table shown again
+    WaitForWork();
+    EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "group");
+    EXPECT_EQ(Rows("cells"), 35);
+    ::close(writer);  // the reading left behind ends
+    ::unlink(fifo.c_str());
+}
+
+TEST(StudyWindowTables, NumbersSortByValueWithAPointOrAComma)
+{
+    const TextTable table = {{"value"}, {"10,2"}, {""}, {"9,5"}, {"abc"}, {"-1e3"}, {"9.75"}};
+    TextTableModel model;
+    model.SetTable(&table);
+    NumericSortProxy sorted;
+    sorted.setSourceModel(&model);
+    sorted.sort(0);
+    QStringList order;
+    for (int row = 0; row < sorted.rowCount(); ++row) order << sorted.index(row, 0).data().toString();
+    EXPECT_EQ(order, QStringList({"-1e3", "9,5", "9.75", "10,2", "abc", ""}));
+    EXPECT_EQ(model.index(0, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
 }
 
 TEST_F(StudyWindowTest, AnUnreadableTableShowsWhyAndItsColumns)

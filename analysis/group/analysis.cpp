@@ -59,15 +59,14 @@ void Within(const IndexData& data, long double level, IndexAnalysis& out)
     }
     out.within.push_back({TestKind::RepeatedAnova, RepeatedAnova(rows), {}, {}, {}, {}, {}});
     out.within.push_back({TestKind::Friedman, Friedman(rows), {}, {}, {}, {}, {}});
-    std::vector<long double> p;
     const std::size_t first = out.within.size();
     for (std::size_t a = 0; a < k; ++a) {
         for (std::size_t b = a + 1; b < k; ++b) {
             out.within.push_back({TestKind::PairwiseT, PairedT(differences(a, b), level), {}, {}, a, b, {}});
-            p.push_back(out.within.back().result.p.value_or(1));
         }
     }
-    // Holm over the tests that have a p; one without is left out of the count.
+    // Holm over the tests that have a p: a pair without one (no variation)
+    // is no hypothesis tested, and counting it would make the others stricter.
     std::vector<long double> given;
     for (std::size_t i = first; i < out.within.size(); ++i) {
         if (out.within[i].result.p) given.push_back(*out.within[i].result.p);

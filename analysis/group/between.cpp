@@ -94,9 +94,10 @@ TestResult WelchT(std::span<const long double> a, std::span<const long double> b
     const long double d = *r.estimate / pooled;
     const long double j = HedgesFactor(pooledDf);
     r.effect = j * d;
-    const auto [low, high] = NoncentralInterval(d / scale, pooledDf, level);
-    r.effectLo = j * low * scale;
-    r.effectHi = j * high * scale;
+    if (const auto delta = NoncentralInterval(d / scale, pooledDf, level)) {
+        r.effectLo = j * delta->first * scale;
+        r.effectHi = j * delta->second * scale;
+    }
     return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include <boost/math/distributions/students_t.hpp>
 
+#include "analysis/group/rounding.h"
 #include "analysis/group/sums.h"
 
 namespace sdt::group {
@@ -33,7 +34,10 @@ Summary Describe(std::span<const long double> values, long double level)
     s.mean = mean;
     s.median = Median(values);
     if (s.n < 2) return s;
-    const long double sd = std::sqrt(SquaredDeviations(values, mean) / (s.n - 1));
+    long double sd = std::sqrt(SquaredDeviations(values, mean) / (s.n - 1));
+    long double largest = 0;
+    for (long double x : values) largest = std::max(largest, std::fabs(x));
+    if (sd <= RoundingOf(largest)) sd = 0;
     const long double se = sd / std::sqrt(static_cast<long double>(s.n));
     s.sd = sd;
     s.se = se;

@@ -7,7 +7,8 @@
 namespace sdt::group {
 
 // n, mean, SD (n - 1), SE, the t interval of the mean at `level`, median.
-// SD, SE and the interval need two values, the rest one.
+// SD, SE and the interval need two values, the rest one. A spread of rounding
+// alone is an SD of 0.
 Summary Describe(std::span<const long double> values, long double level);
 
 // The quantile of Student's t with df degrees of freedom at (1 + level) / 2.

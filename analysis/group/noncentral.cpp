@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 #include <boost/math/distributions/non_central_t.hpp>
 #include <boost/math/tools/roots.hpp>
@@ -16,8 +17,8 @@ long double DeltaWhere(long double t, long double df, long double target)
     const auto gap = [&](long double delta) {
         return boost::math::cdf(boost::math::non_central_t_distribution<long double>(df, delta), t) - target;
     };
-    // The deltas that matter lie within a few units of t times a factor
-    // that grows with |t| when df is small.
+    // A bracket around t, doubled outwards until it holds the root: with few
+    // degrees of freedom the root lies far from t.
     long double step = 2 + std::fabs(t);
     long double low = t - step, high = t + step;
     while (gap(low) < 0) low -= (step *= 2);
@@ -30,10 +31,15 @@ long double DeltaWhere(long double t, long double df, long double target)
 
 }  // namespace
 
-std::pair<long double, long double> NoncentralInterval(long double t, long double df, long double level)
+std::optional<std::pair<long double, long double>> NoncentralInterval(long double t, long double df,
+                                                                      long double level)
 {
     const long double tail = (1 - level) / 2;
-    return {DeltaWhere(t, df, 1 - tail), DeltaWhere(t, df, tail)};
+    try {
+        return std::pair{DeltaWhere(t, df, 1 - tail), DeltaWhere(t, df, tail)};
+    } catch (const std::runtime_error&) {  // Boost's evaluation and rounding errors
+        return std::nullopt;
+    }
 }
 
 }  // namespace sdt::group

@@ -47,8 +47,6 @@ long double ExactSignedRankP(std::size_t n, long double w)
         if (s >= sum) above += ways[s];
     }
     const long double total = std::ldexp(1.0L, static_cast<int>(n));
-    // The centre of a symmetric distribution has p = 1.
-    if (2 * sum == most) return 1;
     return std::min(1.0L, 2 * std::min(below, above) / total);
 }
 
@@ -76,9 +74,10 @@ TestResult PairedT(std::span<const long double> differences, long double level)
     r.p = TwoSidedTailOfT(t, *r.df1);
     const long double root = std::sqrt(static_cast<long double>(r.n));
     r.effect = *s.mean / *s.sd;
-    const auto [low, high] = NoncentralInterval(t, *r.df1, level);
-    r.effectLo = low / root;
-    r.effectHi = high / root;
+    if (const auto delta = NoncentralInterval(t, *r.df1, level)) {
+        r.effectLo = delta->first / root;
+        r.effectHi = delta->second / root;
+    }
     return r;
 }
 
@@ -90,6 +89,10 @@ TestResult Wilcoxon(std::span<const long double> differences)
         if (d != 0) nonzero.push_back(d);
     }
     r.n = nonzero.size();
+    if (differences.empty()) {
+        r.undefined = Undefined::TooFew;
+        return r;
+    }
     if (r.n == 0) {
         r.undefined = Undefined::NoDifferences;
         return r;

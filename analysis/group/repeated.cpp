@@ -8,6 +8,7 @@
 #include <boost/math/distributions/fisher_f.hpp>
 
 #include "analysis/group/ranks.h"
+#include "analysis/group/rounding.h"
 #include "analysis/group/sums.h"
 
 namespace sdt::group {
@@ -102,7 +103,12 @@ TestResult RepeatedAnova(const Rows& rows)
     r.df2 = df2;
     const long double total = ssConditions + ssParticipants + ssError;
     if (total > 0) r.effect = ssConditions / total;
-    if (!(ssError > 0)) {
+    long double largest = 0;
+    for (const auto& row : rows) {
+        for (long double x : row) largest = std::max(largest, std::fabs(x));
+    }
+    const long double noise = RoundingOf(largest);
+    if (!(ssError > noise * noise * static_cast<long double>(r.n * k))) {
         r.undefined = Undefined::NoVariation;
         return r;
     }

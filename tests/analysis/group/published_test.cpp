@@ -8,6 +8,7 @@
 #include "analysis/group/analysis.h"
 #include "analysis/group/between.h"
 #include "analysis/group/describe.h"
+#include "analysis/group/noncentral.h"
 #include "analysis/group/paired.h"
 #include "analysis/group/repeated.h"
 
@@ -57,6 +58,33 @@ TEST(PublishedExamples, MannWhitneyOfTheAgesAtDiagnosis)
     EXPECT_NEAR(*r.p, 14.0L / 126, 1e-18L);
 }
 
+// Hit rates whose differences are equal in the data but not in their rounding.
+TEST(Rounding, ValuesEqualInTheDataAreEqualInTheTests)
+{
+    const std::vector<long double> tenths = {0.7L - 0.6L, 0.4L - 0.3L, 0.9L - 0.8L, 0.6L - 0.5L};
+    ASSERT_NE(tenths[0], tenths[1]);
+    const TestResult t = PairedT(tenths, 0.95L);
+    EXPECT_EQ(t.undefined, Undefined::NoVariation);
+    EXPECT_NEAR(*t.estimate, 0.1L, 1e-18L);
+    const std::vector<long double> fifths = {0.5L - 0.3L, 0.8L - 0.6L, 0.3L - 0.1L};
+    EXPECT_EQ(WelchT(tenths, fifths, 0.95L).undefined, Undefined::NoVariation);
+    EXPECT_EQ(RepeatedAnova({{0.7L, 0.6L, 0.5L}, {0.4L, 0.3L, 0.2L}, {0.9L, 0.8L, 0.7L}}).undefined,
+              Undefined::NoVariation);
+    // Five tied magnitudes, one of them negative: each ranked 3.
+    const std::vector<long double> signs = {0.7L - 0.6L, 0.4L - 0.3L, 0.9L - 0.8L, 0.2L - 0.3L, 0.6L - 0.5L};
+    const TestResult w = Wilcoxon(signs);
+    EXPECT_EQ(w.method, Method::NormalCorrected);
+    EXPECT_EQ(*w.statistic, 12);
+}
+
+// Beyond the t that Boost can evaluate the noncentral t at, the interval is
+// left empty rather than ending the program.
+TEST(Rounding, AnEffectIntervalOutOfReachIsEmpty)
+{
+    EXPECT_TRUE(NoncentralInterval(1e4L, 3, 0.95L));
+    EXPECT_FALSE(NoncentralInterval(1e7L, 3, 0.95L));
+}
+
 // Degenerate data give a stated reason, never a NaN.
 TEST(Degenerate, EachStatisticSaysWhyItIsMissing)
 {
@@ -67,6 +95,7 @@ TEST(Degenerate, EachStatisticSaysWhyItIsMissing)
     EXPECT_EQ(*PairedT(shifted, 0.95L).estimate, 1);  // the difference stays, the test cannot be made
     EXPECT_EQ(PairedT(shifted, 0.95L).undefined, Undefined::NoVariation);
     EXPECT_EQ(Wilcoxon(zeros).undefined, Undefined::NoDifferences);
+    EXPECT_EQ(Wilcoxon({}).undefined, Undefined::TooFew);  // no participant in both conditions
     EXPECT_EQ(WelchT(one, same, 0.95L).undefined, Undefined::GroupOfOne);
     EXPECT_EQ(WelchT(same, same, 0.95L).undefined, Undefined::NoVariation);
     EXPECT_EQ(MannWhitney(same, same).undefined, Undefined::NoVariation);

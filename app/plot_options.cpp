@@ -54,7 +54,12 @@ int DrawPlot(const PlotOptions& options, const plot::Figure& figure, int status)
         plot::WritePlot(options.path, figure, options.size);
     } catch (const plot::PlotError& failed) {
         std::fprintf(stderr, "sdtreport: %s\n", failed.what());
-        if (failed.problem() == plot::PlotProblem::CannotWrite) return kExitOutputFailed;
+        switch (failed.problem()) {
+        case plot::PlotProblem::CannotWrite: return kExitOutputFailed;
+        case plot::PlotProblem::CannotDraw: return kExitOutOfMemory;
+        case plot::PlotProblem::UnknownFormat:
+        case plot::PlotProblem::NothingToPlot: break;
+        }
         return status == kExitSuccess ? kExitCalculationStopped : status;
     }
     return status;

@@ -7,7 +7,10 @@ namespace sdt::plot {
 
 Scale NiceScale(double low, double high)
 {
-    if (!(high > low)) {
+    if (!std::isfinite(low) || !std::isfinite(high)) low = high = 0;
+    // Values that differ by their rounding alone are drawn as equal values:
+    // ticks a few units in the last place apart would never advance.
+    if (!(high - low > 1e-9 * std::max(std::fabs(low), std::fabs(high)))) {
         const double pad = low == 0 ? 1 : std::fabs(low) * 0.1;
         low -= pad;
         high += pad;
@@ -20,7 +23,11 @@ Scale NiceScale(double low, double high)
         if (step >= rough) break;
     }
     Scale s{std::floor(low / step) * step, std::ceil(high / step) * step, {}};
-    for (double t = s.low; t <= s.high + step / 2; t += step) s.ticks.push_back(std::fabs(t) < step / 1e6 ? 0 : t);
+    const long steps = std::lround((s.high - s.low) / step);
+    for (long i = 0; i <= steps; ++i) {
+        const double t = s.low + static_cast<double>(i) * step;
+        s.ticks.push_back(std::fabs(t) < step / 1e6 ? 0 : t);
+    }
     return s;
 }
 

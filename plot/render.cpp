@@ -29,6 +29,7 @@ std::string ProblemText(PlotProblem problem, const std::string& path, int system
     case PlotProblem::NothingToPlot: return "nothing to plot in " + path + ": no value can be drawn";
     case PlotProblem::CannotWrite:
         return "cannot write " + path + (systemError ? ": " + std::string(std::strerror(systemError)) : "");
+    case PlotProblem::CannotDraw: return "cannot draw " + path + ": not enough memory for a picture of that size";
     }
     return {};
 }
@@ -75,10 +76,11 @@ std::string RenderPng(const Figure& figure, Size size)
 {
     QImage image(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)),
                  QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};  // no memory for it
     Paint(image, figure, QRectF(0, 0, image.width(), image.height()));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    if (!image.save(&buffer, "PNG")) return {};
     return buffer.data().toStdString();
 }
 
@@ -158,6 +160,7 @@ void WritePlot(const std::string& path, const Figure& figure, std::optional<Size
     const Format format = CheckPlotPath(path);
     if (!HasData(figure)) throw PlotError(PlotProblem::NothingToPlot, path);
     const std::string bytes = Render(figure, format, size ? *size : DefaultSize(format));
+    if (bytes.empty()) throw PlotError(PlotProblem::CannotDraw, path);
     try {
         io::WriteFileBytes(path, bytes);
     } catch (const io::FileError& failed) {

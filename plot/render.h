@@ -13,6 +13,7 @@ enum class PlotProblem {
     UnknownFormat,  // the file's extension is none of .svg, .png, .pdf
     NothingToPlot,  // the figure holds no value that can be drawn
     CannotWrite,    // the file could not be written: the system's reason
+    CannotDraw,     // no memory for an image of the size asked
 };
 
 class PlotError : public std::exception {
@@ -27,7 +28,8 @@ private:
 };
 
 // The picture's bytes: the same bytes for the same figure, every time (the
-// PDF's creation date is SOURCE_DATE_EPOCH, or 1970, not the clock's).
+// PDF's creation date is SOURCE_DATE_EPOCH, or 1970, not the clock's). Empty
+// where the memory does not hold a PNG of that size.
 std::string Render(const Figure& figure, Format format, Size size);
 
 // Checks the path's extension before any work is done (PlotError).

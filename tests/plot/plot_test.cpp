@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/axes.h"
 #include "tests/read_file.h"
 
 namespace sdt::plot {
@@ -228,6 +229,24 @@ TEST(Plot, ForestDifferencesAndIntervalsLieWhereTheyMap)
         EXPECT_LE(Nearest(d.lineEnds, {x(*row.lo), y}), 1) << row.label;
         EXPECT_LE(Nearest(d.lineEnds, {x(*row.hi), y}), 1) << row.label;
     }
+}
+
+TEST(Plot, AxesHoldTheirValuesInAFewRoundTicks)
+{
+    const double half = 0.5, justAbove = std::nextafter(0.5, 1.0);
+    for (const auto& [low, high] : {std::pair{0.0, 1.0}, std::pair{-0.3, 2.6}, std::pair{half, justAbove},
+                                    std::pair{2.0, 2.0}, std::pair{1e300, 1e300}}) {
+        const Scale s = NiceScale(low, high);
+        EXPECT_LE(s.low, low) << low;
+        EXPECT_GE(s.high, high) << high;
+        EXPECT_GE(s.ticks.size(), 3u) << low;
+        EXPECT_LE(s.ticks.size(), 12u) << low;
+    }
+    const Scale unit = NiceScale(0, 1);
+    ASSERT_EQ(unit.ticks.size(), 6u);
+    EXPECT_EQ(unit.ticks.front(), 0);
+    EXPECT_DOUBLE_EQ(unit.ticks[1], 0.2);
+    EXPECT_DOUBLE_EQ(unit.ticks.back(), 1);
 }
 
 TEST(Plot, PngHasItsSizeAndIsNotBlank)

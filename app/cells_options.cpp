@@ -25,7 +25,17 @@ std::optional<batch::Vocabulary> Pair(const std::vector<std::string>& yes, const
         throw UsageProblem(std::string(yes.empty() ? yesOption : noOption) + " is needed beside " +
                            (yes.empty() ? noOption : yesOption) + ": together they replace the usual values");
     }
-    return batch::Vocabulary{yes, no};
+    batch::Vocabulary words{yes, no};
+    if (const std::optional<batch::VocabularyFault> fault = batch::FindVocabularyFault(words)) {
+        switch (fault->kind) {
+        case batch::VocabularyFault::Kind::EmptyValue:
+            throw UsageProblem(std::string(fault->inYes ? yesOption : noOption) +
+                               " has an empty value: a comma too many?");
+        case batch::VocabularyFault::Kind::InBoth:
+            throw UsageProblem("\"" + fault->value + "\" is given to both " + yesOption + " and " + noOption);
+        }
+    }
+    return words;
 }
 
 bool ReadLayoutOption(const GivenOption& option, CellsOptions& options)

@@ -1,9 +1,8 @@
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iostream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "app/plot_options.h"
 #include "app/terminal.h"
 #include "batch/group_tables.h"
+#include "io/report_file.h"
 #include "io/texts.h"
 #include "plot/study_figures.h"
 
@@ -45,13 +45,16 @@ std::vector<batch::GroupIndex> ReadIndices(std::string_view text)
     return indices;
 }
 
-// Writes the file whole or says why not; true when it is written.
+// Replaces the file whole, or leaves it as it was and says why; true when
+// it is written.
 bool WriteFile(const std::string& path, const std::function<void(std::ostream&)>& write)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) write(file);
-    if (!file.flush()) {
-        std::fprintf(stderr, "sdtreport: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    std::ostringstream bytes;
+    write(bytes);
+    try {
+        io::WriteFileBytes(path, bytes.str());
+    } catch (const io::FileError& failed) {
+        std::fprintf(stderr, "sdtreport: cannot write %s: %s\n", path.c_str(), std::strerror(failed.systemError()));
         return false;
     }
     return true;

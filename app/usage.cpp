@@ -16,22 +16,38 @@ constexpr char kExitStatuses[] =
     "     with study, some value is empty (its note says why)\n"
     "  2  an argument was refused, or the input cannot be read (the message\n"
     "     names the file, the line and the cause)\n"
-    "  3  standard output could not be written\n"
+    "  3  standard output, or a file asked for (--csv, --plot), could not be\n"
+    "     written\n"
     "  4  memory ran out\n";
 
-constexpr char kTableOptions[] =
-    "  --jobs N       threads computing rows, 1 to 256 (default: the number of\n"
-    "                 cores); the output is the same for every N\n"
+constexpr char kDialectOptions[] =
     "  --delimiter D  read fields separated by D: \",\", \";\" or \"tab\"\n"
     "  --decimal S    read and write numbers with S: \".\" or \",\"\n";
+
+constexpr char kJobsOption[] =
+    "  --jobs N       threads computing rows, 1 to 256 (default: the number of\n"
+    "                 cores); the output is the same for every N\n";
+
+// A study's own tables are counted in one pass: --jobs is taken, so that the
+// options of study --batch may be given, and changes nothing.
+constexpr char kCellsJobsOption[] =
+    "  --jobs N       taken as by study --batch; the cells are counted on one thread\n";
+
+constexpr char kPlotOptions[] =
+    "  --plot FILE    also draw the picture into FILE, .svg, .png or .pdf\n"
+    "  --plot-size W,H   in pixels for PNG (default 1600,1000), in points for SVG\n"
+    "                 and PDF (default 400,250)\n";
+
+constexpr char kPassedThrough[] =
+    "Other columns are passed through in front of the results.\n";
 
 constexpr char kTables[] =
     "A table is CSV (RFC 4180) with a header row, read from FILE or, when FILE\n"
     "is absent or \"-\", from standard input. Columns are matched by name without\n"
-    "regard to case or surrounding blanks; other columns are passed through in\n"
-    "front of the results. A header separated by \";\" or by tabs is recognised;\n"
-    "numbers in a \";\" table use \",\". The results are written the way the\n"
-    "table was read. A record may have at most 16384 fields and 1048576 bytes.\n";
+    "regard to case or surrounding blanks. A header separated by \";\" or by tabs\n"
+    "is recognised; numbers in a \";\" table use \",\". The results are written\n"
+    "the way the table was read. A record may have at most 16384 fields and\n"
+    "1048576 bytes.\n";
 
 void PrintGeneralHelp(std::FILE* to)
 {
@@ -77,12 +93,14 @@ void PrintBatchHelp(std::FILE* to)
         "\n",
         to);
     std::fputs(kTables, to);
+    std::fputs(kPassedThrough, to);
     std::fputs(
         "\n"
         "Options:\n"
         "  --digits P     significant digits of computed values, 2 to 18 (default 15)\n",
         to);
-    std::fputs(kTableOptions, to);
+    std::fputs(kJobsOption, to);
+    std::fputs(kDialectOptions, to);
     std::fputs("\n", to);
     std::fputs(kExitStatuses, to);
 }
@@ -105,6 +123,7 @@ void PrintStudyHelp(std::FILE* to)
         "correction, error_code and error.\n",
         to);
     std::fputs(kTables, to);
+    std::fputs(kPassedThrough, to);
     std::fputs(
         "\n"
         "Options:\n"
@@ -116,7 +135,12 @@ void PrintStudyHelp(std::FILE* to)
         "                 eight counts, 15 for a table)\n"
         "  --batch        read a table instead of eight counts; with it:\n",
         to);
-    std::fputs(kTableOptions, to);
+    std::fputs(kJobsOption, to);
+    std::fputs(kDialectOptions, to);
+    std::fputs(kPlotOptions, to);
+    std::fputs("  --plot-index I the difference drawn, dprime, c, lambda or lnbeta, in a forest\n"
+               "                 plot of every row (default dprime)\n",
+               to);
     std::fputs("\n", to);
     std::fputs(kExitStatuses, to);
 }
@@ -167,7 +191,10 @@ void PrintCellsHelp(std::FILE* to)
         "  --correction none|loglinear|half   as for study (default none)\n"
         "  --digits P     significant digits, 2 to 21 (default 15)\n",
         to);
-    std::fputs(kTableOptions, to);
+    std::fputs(kDialectOptions, to);
+    std::fputs(kCellsJobsOption, to);
+    std::fputs(kPlotOptions, to);
+    std::fputs("                 (ROC space: every cell, a marker and colour for each condition)\n", to);
     std::fputs("\n", to);
     std::fputs(kExitStatuses, to);
 }
@@ -197,9 +224,10 @@ void PrintGroupHelp(std::FILE* to)
         "  --level L      the confidence level of the intervals (default 0.95)\n"
         "  --digits P     significant digits of the report, 2 to 21 (default 4)\n"
         "  --csv DIR      also write cells.csv, summary.csv and tests.csv into DIR\n"
-        "  --csv-digits P significant digits of those files (default 15)\n"
-        "\n",
+        "  --csv-digits P significant digits of those files (default 15)\n",
         to);
+    std::fputs(kPlotOptions, to);
+    std::fputs("  --plot-index I the index drawn by condition (default the first of --index)\n\n", to);
     std::fputs(kExitStatuses, to);
 }
 

@@ -1,6 +1,7 @@
 #include "batch/group_data.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace sdt::batch {
 
@@ -10,13 +11,22 @@ constexpr GroupIndex kIndices[] = {GroupIndex::DPrime, GroupIndex::C,       Grou
                                    GroupIndex::Lambda, GroupIndex::APrime,  GroupIndex::BDoublePrime,
                                    GroupIndex::H,      GroupIndex::F};
 
-std::size_t IndexOf(std::vector<std::string>& names, const std::string& name)
-{
-    const auto at = std::find(names.begin(), names.end(), name);
-    if (at != names.end()) return static_cast<std::size_t>(at - names.begin());
-    names.push_back(name);
-    return names.size() - 1;
-}
+// Numbers names in order of first appearance, found by hashing: a study may
+// have many thousands of participants.
+class Numbering {
+public:
+    explicit Numbering(std::vector<std::string>& names) : names_(names) {}
+    std::size_t Of(const std::string& name)
+    {
+        const auto [at, added] = numbers_.try_emplace(name, names_.size());
+        if (added) names_.push_back(name);
+        return at->second;
+    }
+
+private:
+    std::vector<std::string>& names_;
+    std::unordered_map<std::string, std::size_t> numbers_;
+};
 
 // The index's value in a cell, and its standard error where it has one.
 std::optional<group::IndexData::Value> ValueOf(const study::SessionIndices& s, GroupIndex index)
@@ -82,11 +92,13 @@ std::optional<GroupIndex> IndexNamed(std::string_view code)
 StudyCells ComputeStudyCells(Cells cells, study::Correction correction)
 {
     StudyCells study;
+    Numbering participants(study.participants), conditions(study.conditions), groups(study.groups);
+    study.results.reserve(cells.cells.size());
     for (const Cell& cell : cells.cells) {
-        const std::size_t p = IndexOf(study.participants, cell.participant);
-        const std::size_t c = IndexOf(study.conditions, cell.condition);
+        const std::size_t p = participants.Of(cell.participant);
+        const std::size_t c = conditions.Of(cell.condition);
         if (cells.grouped) {
-            const std::size_t g = IndexOf(study.groups, cell.group);
+            const std::size_t g = groups.Of(cell.group);
             if (study.groupOf.size() <= p) study.groupOf.resize(p + 1);
             study.groupOf[p] = g;
         }

@@ -42,6 +42,22 @@ std::vector<std::string> WordList(std::string_view text)
     }
 }
 
+std::optional<VocabularyFault> FindVocabularyFault(const Vocabulary& words)
+{
+    for (const bool yes : {true, false}) {
+        const std::vector<std::string>& list = yes ? words.yes : words.no;
+        if (std::find(list.begin(), list.end(), std::string()) != list.end()) {
+            return VocabularyFault{VocabularyFault::Kind::EmptyValue, yes, {}};
+        }
+    }
+    for (const std::string& word : words.yes) {
+        if (std::find(words.no.begin(), words.no.end(), word) != words.no.end()) {
+            return VocabularyFault{VocabularyFault::Kind::InBoth, true, word};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<bool> ValueReader::Read(std::string_view text)
 {
     for (const auto& [seen, meaning] : seen_) {

@@ -29,6 +29,15 @@ Vocabulary AccuracyWords();
 // "V[,V...]" as a list of values.
 std::vector<std::string> WordList(std::string_view text);
 
+// What makes a pair of value lists unusable: an empty value (a comma too
+// many would make an empty cell count), or a value in both lists.
+struct VocabularyFault {
+    enum class Kind { EmptyValue, InBoth } kind;
+    bool inYes = true;  // for an empty value: the list that has it
+    std::string value;  // for a value in both
+};
+std::optional<VocabularyFault> FindVocabularyFault(const Vocabulary& words);
+
 // Reads a column's values through a vocabulary. The few texts a column
 // holds are looked up once each.
 class ValueReader {

@@ -250,7 +250,21 @@ ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) c
                             .arg(yesWords.empty() ? yesName : noName, yesWords.empty() ? noName : yesName);
             return std::nullopt;
         }
-        return batch::Vocabulary{std::move(yesWords), std::move(noWords)};
+        batch::Vocabulary words{std::move(yesWords), std::move(noWords)};
+        if (const std::optional<batch::VocabularyFault> fault = batch::FindVocabularyFault(words)) {
+            switch (fault->kind) {
+            case batch::VocabularyFault::Kind::EmptyValue:
+                problems << tr("%1 have an empty value: a comma too many? Until it is gone the usual values are read")
+                                .arg(fault->inYes ? yesName : noName);
+                break;
+            case batch::VocabularyFault::Kind::InBoth:
+                problems << tr("\"%1\" is in both %2 and %3; until it is in one the usual values are read")
+                                .arg(QString::fromStdString(fault->value), yesName, noName);
+                break;
+            }
+            return std::nullopt;
+        }
+        return words;
     };
     input.stimulus = pair(signalEdit_, noiseEdit_, tr("Signal values"), tr("Noise values"));
     input.response = pair(yesEdit_, noEdit_, tr("Yes values"), tr("No values"));

@@ -354,6 +354,14 @@
         <source>Values and &amp;rows</source>
         <translation>値と行(&amp;R)</translation>
     </message>
+    <message>
+        <source>%1 have an empty value: a comma too many? Until it is gone the usual values are read</source>
+        <translation>%1 に空の値があります。カンマが多すぎませんか。それがなくなるまでは既定の値で読みます</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in both %2 and %3; until it is in one the usual values are read</source>
+        <translation>「%1」が %2 と %3 の両方にあります。どちらか一方になるまでは既定の値で読みます</translation>
+    </message>
 </context>
 <context>
     <name>sdt::study_window::PlotView</name>

@@ -67,10 +67,23 @@ TEST(SdtreportCells, FromStandardInputAndItsHelp)
     EXPECT_EQ(piped.out, ReadWholeFile(CellsFixture("accuracy.expected.csv")));
     const Outcome help = RunSdtreport({"cells", "--help"});
     EXPECT_TRUE(help.out.starts_with("Usage: sdtreport cells [FILE]")) << help.out;
-    const Outcome stray = RunSdtreport({"cells", "--yes", "j", CellsFixture("accuracy.csv")});
-    EXPECT_EQ(stray.err, "sdtreport: --no is needed beside --yes: together they replace the usual values\n"
-                         "Try 'sdtreport cells --help'.\n");
-    EXPECT_EQ(stray.status, 2);
+    // Value lists that would count trials silently wrong are refused.
+    const struct {
+        std::vector<std::string> options;
+        const char* error;
+    } refused[] = {
+        {{"--yes", "j"}, "--no is needed beside --yes: together they replace the usual values"},
+        {{"--yes", "j,", "--no", "n"}, "--yes has an empty value: a comma too many?"},
+        {{"--signal", "s", "--noise", ",n"}, "--noise has an empty value: a comma too many?"},
+        {{"--yes", "j,Both", "--no", "n,both"}, "\"both\" is given to both --yes and --no"},
+    };
+    for (const auto& c : refused) {
+        std::vector<std::string> args = {"cells", CellsFixture("accuracy.csv")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome o = RunSdtreport(args);
+        EXPECT_EQ(o.err, "sdtreport: " + std::string(c.error) + "\nTry 'sdtreport cells --help'.\n");
+        EXPECT_EQ(o.status, 2);
+    }
 }
 
 }  // namespace

@@ -37,6 +37,22 @@ TEST(SdtreportGroup, FixtureStudyGivesItsReportAndTables)
     }
 }
 
+// A table that cannot be written is said, with status 3, and each table is
+// replaced whole or not at all.
+TEST(SdtreportGroup, ATableThatCannotBeWrittenIsSaid)
+{
+    const fs::path folder = fs::path(testing::TempDir()) / "group-unwritable";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "summary.csv");
+    const Outcome o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction", "loglinear", "--csv",
+                                    folder.string()});
+    EXPECT_EQ(o.status, 3);
+    EXPECT_NE(o.err.find("cannot write " + (folder / "summary.csv").string() + ": Is a directory"), std::string::npos)
+        << o.err;
+    EXPECT_EQ(ReadWholeFile((folder / "cells.csv").string()), ReadWholeFile(GroupFixture("loglinear/cells.csv")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "a file left behind";
+}
+
 std::string Write(const std::string& name, const std::string& text)
 {
     const std::string path = testing::TempDir() + "/" + name;

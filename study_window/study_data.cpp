@@ -1,6 +1,7 @@
 #include "study_window/study_data.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,10 +37,11 @@ private:
     Progress& progress_;
 };
 
-// A file open for reading, closed on every way out.
+// A file open for reading, closed on every way out. It is opened without
+// waiting, as a FIFO without a writer would make it wait for good.
 class ReadOnlyFile {
 public:
-    explicit ReadOnlyFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    explicit ReadOnlyFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
     {
         if (fd_ < 0) throw OpenFailed("cannot open " + path + ": " + batch::ReadFailed(errno).reason());
     }
@@ -50,7 +52,12 @@ public:
     std::uint64_t Size() const
     {
         struct stat status {};
-        return ::fstat(fd_, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+        return ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) ? static_cast<std::uint64_t>(status.st_size) : 0;
+    }
+    bool Regular() const
+    {
+        struct stat status {};
+        return ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
     }
     // The first bytes, enough for any header, without moving the reading on.
     std::string Head() const
@@ -62,6 +69,30 @@ public:
 
 private:
     int fd_;
+};
+
+// A FIFO, a terminal or a socket may give nothing for as long as it likes:
+// the reading waits in short steps, so that Cancel still ends it (and the
+// program, whose thread pool waits for its threads).
+class PatientSource final : public batch::ByteSource {
+public:
+    PatientSource(int fd, const Progress& progress) : fd_(fd), file_(fd), progress_(progress) {}
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        for (;;) {
+            if (progress_.cancel) throw Cancelled();
+            pollfd ready{fd_, POLLIN, 0};
+            const int n = ::poll(&ready, 1, kStepMs);
+            if (n > 0) return file_.Read(buffer, size);
+            if (n < 0 && errno != EINTR) throw batch::ReadFailed(errno);
+        }
+    }
+
+private:
+    static constexpr int kStepMs = 100;
+    int fd_;
+    batch::FileDescriptorSource file_;
+    const Progress& progress_;
 };
 
 std::vector<std::string> FieldsOf(const batch::CsvRecord& record)
@@ -182,19 +213,23 @@ Loaded Read(const Source& source, const ReadOptions& options, Progress& progress
     Loaded loaded;
     std::optional<ReadOnlyFile> file;
     std::optional<batch::FileDescriptorSource> fileSource;
+    std::optional<PatientSource> streamSource;
     std::optional<batch::StringSource> textSource;
     std::string head;
     if (!source.path.empty()) {
         file.emplace(source.path);
         progress.total = file->Size();
         head = file->Head();
-        fileSource.emplace(file->fd());
+        if (file->Regular()) fileSource.emplace(file->fd());
+        else streamSource.emplace(file->fd(), progress);
     } else {
         progress.total = source.text.size();
         head = source.text.substr(0, 1 << 16);
         textSource.emplace(source.text);
     }
-    batch::ByteSource& raw = fileSource ? static_cast<batch::ByteSource&>(*fileSource) : *textSource;
+    batch::ByteSource& raw = fileSource     ? static_cast<batch::ByteSource&>(*fileSource)
+                             : streamSource ? static_cast<batch::ByteSource&>(*streamSource)
+                                            : *textSource;
     WatchedSource watched(raw, progress);
     if (const std::optional<char> delimiter = StudyTableDelimiter(head, options.dialect.delimiter)) {
         loaded.studyTable = ReadAll(watched);

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QThreadPool>
 #include <QTranslator>
 
 #include <fcntl.h>
@@ -212,7 +213,16 @@ TEST_F(StudyWindowTest, ACancelledReadingLeavesTheTableShownAsTheUserSetIt)
     WaitForWork();
     EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "group");
     EXPECT_EQ(Rows("cells"), 35);
-    ::close(writer);  // the reading left behind ends
+    // The reading let go of ends although the FIFO gives nothing more, and
+    // so can the program, whose thread pool waits for it.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+    ::close(writer);
+
+    window.OpenFile(QString::fromStdString(fifo));  // no writer at all
+    QTest::qWait(200);
+    ASSERT_TRUE(window.Busy());
+    Action("Cancel &Loading")->trigger();
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
     ::unlink(fifo.c_str());
 }
 

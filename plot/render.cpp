@@ -106,7 +106,8 @@ std::string RenderPdf(const Figure& figure, Size size)
 {
     // Qt gives the date in local time with its offset; in UTC it has one length.
     // Changing the environment is safe while no other thread reads it: the
-    // window's reading threads touch only the table.
+    // window's worker threads read and analyse a table, which asks for no
+    // variable and no local time.
     const char* zone = std::getenv("TZ");
     const std::string savedZone = zone ? zone : "";
     setenv("TZ", "UTC", 1);

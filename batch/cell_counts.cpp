@@ -287,9 +287,9 @@ private:
 
 Cells ReadCells(ByteSource& in, const CellsInput& input, DialectChoice dialect)
 {
-    TableSpec spec;
-    spec.fits = [&](const CsvRecord& header) { return HasLayout(header, input.columns); };
-    TableReader table(in, spec, dialect);
+    TableShape shape;
+    shape.fits = [&](const CsvRecord& header) { return HasLayout(header, input.columns); };
+    TableReader table(in, shape, dialect);
     const CsvRecord& header = table.header();
     RoleColumns roles = FindRoles(header, input.columns);
     const Layout layout = SettleLayout(header, roles, input.columns, input.layout);

@@ -55,13 +55,13 @@ std::optional<std::size_t> TableColumns::Find(std::string_view name) const
     return std::nullopt;
 }
 
-TableColumns MatchColumns(const CsvRecord& header, const TableSpec& spec,
+TableColumns MatchColumns(const CsvRecord& header, const TableShape& shape,
                           const std::function<std::string()>& describeHeader)
 {
     const long line = header.line();
-    const std::vector<std::string> requiredKeys = Keys(spec.required);
-    const std::vector<std::string> optionalKeys = Keys(spec.optional);
-    const std::vector<std::string> resultKeys = Keys(spec.results);
+    const std::vector<std::string> requiredKeys = Keys(shape.required);
+    const std::vector<std::string> optionalKeys = Keys(shape.optional);
+    const std::vector<std::string> resultKeys = Keys(shape.results);
     std::vector<std::string> passThroughKeys;
     TableColumns columns;
     columns.width_ = header.size();
@@ -72,9 +72,9 @@ TableColumns MatchColumns(const CsvRecord& header, const TableSpec& spec,
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string key = ColumnKey(header[i]);
         if (const auto k = IndexOf(requiredKeys, key)) {
-            name(spec.required[*k], i);
+            name(shape.required[*k], i);
         } else if (const auto k = IndexOf(optionalKeys, key)) {
-            name(spec.optional[*k], i);
+            name(shape.optional[*k], i);
         } else {
             // Blank names name nothing, so they cannot be mistaken for another.
             if (!key.empty()) {
@@ -86,7 +86,7 @@ TableColumns MatchColumns(const CsvRecord& header, const TableSpec& spec,
             columns.passThrough_.push_back(i);
         }
     }
-    for (const std::string& required : spec.required) {
+    for (const std::string& required : shape.required) {
         if (!columns.Find(required)) throw TableError(TableProblem::MissingColumn, line, required, describeHeader());
     }
     return columns;

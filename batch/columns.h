@@ -17,7 +17,7 @@ namespace sdt::batch {
 // passed-through ones (so that no passed-through column shares a name with
 // one of them). A table whose columns are found otherwise says by `fits`
 // which header is its own, for the delimiter to be settled by.
-struct TableSpec {
+struct TableShape {
     std::vector<std::string> required;
     std::vector<std::string> optional;
     std::vector<std::string> results;
@@ -43,17 +43,17 @@ public:
     std::size_t width() const { return width_; }
 
 private:
-    friend TableColumns MatchColumns(const CsvRecord&, const TableSpec&, const std::function<std::string()>&);
-    std::vector<std::pair<std::string, std::size_t>> named_;  // as the spec names them
+    friend TableColumns MatchColumns(const CsvRecord&, const TableShape&, const std::function<std::string()>&);
+    std::vector<std::pair<std::string, std::size_t>> named_;  // as the shape names them
     std::vector<std::size_t> passThrough_;
     std::size_t width_ = 0;
 };
 
-// Finds the spec's columns in the header. Throws TableError at the header's
+// Finds the shape's columns in the header. Throws TableError at the header's
 // line where a column appears twice, a passed-through column takes a result
 // column's name, or a required column is missing (with `describeHeader()`
 // saying what the header looks like).
-TableColumns MatchColumns(const CsvRecord& header, const TableSpec& spec,
+TableColumns MatchColumns(const CsvRecord& header, const TableShape& shape,
                           const std::function<std::string()>& describeHeader);
 
 }  // namespace sdt::batch

@@ -34,12 +34,12 @@ std::vector<std::string> ResultColumnNames()
     return names;
 }
 
-TableSpec ComparisonTable()
+TableShape ComparisonTable()
 {
-    TableSpec spec;
-    spec.required.assign(kComparisonFieldNames.begin(), kComparisonFieldNames.end());
-    spec.results = ResultColumnNames();
-    return spec;
+    TableShape shape;
+    shape.required.assign(kComparisonFieldNames.begin(), kComparisonFieldNames.end());
+    shape.results = ResultColumnNames();
+    return shape;
 }
 
 // The texts of one result row, filled in as the values are computed.

@@ -20,16 +20,16 @@ namespace {
 
 std::string Named(const char* stem, int session) { return stem + std::to_string(session); }
 
-TableSpec StudyTable()
+TableShape StudyTable()
 {
-    TableSpec spec;
+    TableShape shape;
     for (int session : {1, 2}) {
-        for (const char* stem : {"signal", "noise"}) spec.required.push_back(Named(stem, session));
-        for (const char* stem : {"hits", "fas", "h", "f"}) spec.optional.push_back(Named(stem, session));
+        for (const char* stem : {"signal", "noise"}) shape.required.push_back(Named(stem, session));
+        for (const char* stem : {"hits", "fas", "h", "f"}) shape.optional.push_back(Named(stem, session));
     }
-    for (const Column& column : Columns()) spec.results.push_back(column.name);
-    for (const char* name : {"correction", "error_code", "error"}) spec.results.emplace_back(name);
-    return spec;
+    for (const Column& column : Columns()) shape.results.push_back(column.name);
+    for (const char* name : {"correction", "error_code", "error"}) shape.results.emplace_back(name);
+    return shape;
 }
 
 // Where a session's inputs stand in a record.

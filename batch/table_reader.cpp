@@ -93,16 +93,16 @@ private:
 
 TableReader::~TableReader() = default;
 
-TableReader::TableReader(ByteSource& source, const TableSpec& spec, DialectChoice choice)
-    : replay_(std::make_unique<Replay>(source)), results_(spec.results)
+TableReader::TableReader(ByteSource& source, const TableShape& shape, DialectChoice choice)
+    : replay_(std::make_unique<Replay>(source)), results_(shape.results)
 {
     replay_->ReadHeader();
     const std::string headerBytes(replay_->Unread());
-    const auto hasRequired = [&](const CsvRecord& header) { return HasColumns(header, spec.required); };
-    dialect_ = SettleDialect(headerBytes, spec.fits ? spec.fits : hasRequired, choice);
+    const auto hasRequired = [&](const CsvRecord& header) { return HasColumns(header, shape.required); };
+    dialect_ = SettleDialect(headerBytes, shape.fits ? shape.fits : hasRequired, choice);
     reader_ = std::make_unique<CsvReader>(*replay_, dialect_.delimiter);
     if (!reader_->Next(header_)) throw TableError(TableProblem::NoHeader, 1);
-    columns_ = MatchColumns(header_, spec, [&] { return HeaderLooks(headerBytes, header_, dialect_.delimiter); });
+    columns_ = MatchColumns(header_, shape, [&] { return HeaderLooks(headerBytes, header_, dialect_.delimiter); });
 }
 
 std::string TableReader::OutputHeader() const

@@ -18,7 +18,7 @@ namespace sdt::batch {
 // name appears twice or is also a result column, or the CSV is malformed.
 class TableReader {
 public:
-    TableReader(ByteSource& source, const TableSpec& spec, DialectChoice choice = {});
+    TableReader(ByteSource& source, const TableShape& shape, DialectChoice choice = {});
     ~TableReader();
 
     const CsvDialect& dialect() const { return dialect_; }

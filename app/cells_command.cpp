@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -6,6 +7,7 @@
 #include "app/plot_options.h"
 #include "app/terminal.h"
 #include "batch/cells_table.h"
+#include "batch/group_data.h"
 #include "plot/study_figures.h"
 
 namespace sdt::terminal {
@@ -31,13 +33,16 @@ int RunCells(const Arguments& arguments)
     const std::string_view file = arguments.operands.empty() ? std::string_view() : arguments.operands[0];
     return RunOnFile(file, [&](batch::ByteSource& in) {
         batch::Cells cells = batch::ReadCells(in, options.input, options.table.dialect);
-        const batch::RowTally tally = batch::WriteCells(cells, std::cout, options.table.digits, options.settings.correction);
+        const study::Correction correction = options.settings.correction;
+        // A picture needs every cell's result at once; the table alone takes them one by one.
+        std::optional<batch::StudyCells> study;
+        if (!plotOptions.path.empty()) study = batch::ComputeStudyCells(std::move(cells), correction);
+        const batch::RowTally tally =
+            study ? batch::WriteCells(study->cells, study->results, std::cout, options.table.digits, correction)
+                  : batch::WriteCells(cells, std::cout, options.table.digits, correction);
         int status = FinishOutput(tally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
         if (!tally.AllComplete()) std::fprintf(stderr, "sdtreport: %s\n", IncompleteText(tally, "cells").c_str());
-        if (!plotOptions.path.empty()) {
-            const batch::StudyCells study = batch::ComputeStudyCells(std::move(cells), options.settings.correction);
-            status = DrawPlot(plotOptions, plot::RocOf(study), status);
-        }
+        if (study) status = DrawPlot(plotOptions, plot::RocOf(*study), status);
         return status;
     });
 }

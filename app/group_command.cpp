@@ -66,11 +66,7 @@ int Run(batch::ByteSource& in, const GroupOptions& options)
         batch::ComputeStudyCells(batch::ReadCells(in, options.cells.input, options.cells.table.dialect),
                                  options.cells.settings.correction);
     std::vector<batch::IndexResult> results;
-    for (batch::GroupIndex index : options.indices) {
-        group::IndexData data = batch::IndexDataOf(study, index);
-        group::IndexAnalysis analysis = group::Analyze(data, options.level);
-        results.push_back({index, std::move(data), std::move(analysis)});
-    }
+    for (batch::GroupIndex index : options.indices) results.push_back(batch::AnalyzeIndex(study, index, options.level));
     for (const std::string& line : batch::GroupReportLines(study, results, options.cells.settings.correction, options.level,
                                                     options.cells.table.digits)) {
         std::printf("%s\n", line.c_str());
@@ -81,7 +77,8 @@ int Run(batch::ByteSource& in, const GroupOptions& options)
         const bool written =
             WriteFile(folder + "cells.csv",
                       [&](std::ostream& out) {
-                          batch::WriteCells(study.cells, out, options.csvDigits, options.cells.settings.correction);
+                          batch::WriteCells(study.cells, study.results, out, options.csvDigits,
+                                            options.cells.settings.correction);
                       }) &&
             WriteFile(folder + "summary.csv",
                       [&](std::ostream& out) { batch::WriteSummaryTable(results, out, options.csvDigits, dialect); }) &&
@@ -98,12 +95,9 @@ int Run(batch::ByteSource& in, const GroupOptions& options)
     }
     if (!options.plot.path.empty()) {
         const batch::GroupIndex drawn = options.plot.index ? *options.plot.index : options.indices.front();
-        const auto shown = std::find_if(results.begin(), results.end(), [&](const auto& r) { return r.index == drawn; });
-        const batch::IndexResult result =
-            shown != results.end() ? *shown
-                                   : batch::IndexResult{drawn, batch::IndexDataOf(study, drawn),
-                                                        group::Analyze(batch::IndexDataOf(study, drawn), options.level)};
-        status = DrawPlot(options.plot, plot::ConditionsOf(result, options.level), status);
+        status = DrawPlot(options.plot,
+                          plot::ConditionsOf(batch::ResultFor(results, study, drawn, options.level), options.level),
+                          status);
     }
     return status;
 }

@@ -93,9 +93,9 @@ void AppendRow(std::string& line, const Cell& cell, const CellResult& computed, 
     line += "\r\n";
 }
 
-}  // namespace
-
-RowTally WriteCells(const Cells& cells, std::ostream& out, int digits, Correction correction)
+// `resultOf(i)` gives the ith cell's result, computed there or before.
+template <class ResultOf>
+RowTally WriteRows(const Cells& cells, std::ostream& out, int digits, Correction correction, ResultOf&& resultOf)
 {
     const CsvDialect& dialect = cells.dialect;
     std::string line;
@@ -107,14 +107,28 @@ RowTally WriteCells(const Cells& cells, std::ostream& out, int digits, Correctio
     line += '\n';
     out << line;
     RowTally tally;
-    for (const Cell& cell : cells.cells) {
-        const CellResult computed = ComputeCell(cell, correction);
+    for (std::size_t i = 0; i < cells.cells.size(); ++i) {
+        const CellResult& computed = resultOf(i);
         line.clear();
-        AppendRow(line, cell, computed, cells.grouped, digits, correction, dialect);
+        AppendRow(line, cells.cells[i], computed, cells.grouped, digits, correction, dialect);
         out << line;
         ++tally[computed.outcome.result];
     }
     return tally;
+}
+
+}  // namespace
+
+RowTally WriteCells(const Cells& cells, std::ostream& out, int digits, Correction correction)
+{
+    return WriteRows(cells, out, digits, correction,
+                     [&](std::size_t i) { return ComputeCell(cells.cells[i], correction); });
+}
+
+RowTally WriteCells(const Cells& cells, const std::vector<CellResult>& results, std::ostream& out, int digits,
+                    Correction correction)
+{
+    return WriteRows(cells, out, digits, correction, [&](std::size_t i) -> const CellResult& { return results[i]; });
 }
 
 RowTally WriteCellsTable(ByteSource& in, std::ostream& out, const Options& options, const CellsInput& input,

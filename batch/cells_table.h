@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <vector>
 
 #include "analysis/study/input.h"
 #include "batch/byte_source.h"
@@ -23,6 +24,9 @@ CellResult ComputeCell(const Cell& cell, study::Correction correction);
 
 // The cells table of cells read already: header, then a row for each.
 RowTally WriteCells(const Cells& cells, std::ostream& out, int digits, study::Correction correction);
+// The same of cells computed already: `results[i]` is the ith cell's.
+RowTally WriteCells(const Cells& cells, const std::vector<CellResult>& results, std::ostream& out, int digits,
+                    study::Correction correction);
 
 // Reads a trial log or a count table into cells (ReadCells) and writes one
 // row for each: participant, [group,] condition, the four counts, the raw

@@ -1,11 +1,26 @@
 #include "batch/group_tables.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "analysis/study/number_text.h"
 
 namespace sdt::batch {
+
+IndexResult AnalyzeIndex(const StudyCells& study, GroupIndex index, long double level)
+{
+    group::IndexData data = IndexDataOf(study, index);
+    group::IndexAnalysis analysis = group::Analyze(data, level);
+    return {index, std::move(data), std::move(analysis)};
+}
+
+IndexResult ResultFor(const std::vector<IndexResult>& results, const StudyCells& study, GroupIndex index,
+                      long double level)
+{
+    const auto found = std::find_if(results.begin(), results.end(), [&](const IndexResult& r) { return r.index == index; });
+    return found != results.end() ? *found : AnalyzeIndex(study, index, level);
+}
 
 namespace {
 

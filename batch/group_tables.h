@@ -16,6 +16,14 @@ struct IndexResult {
     group::IndexAnalysis analysis;
 };
 
+// One index analysed across the study's participants at `level`.
+IndexResult AnalyzeIndex(const StudyCells& study, GroupIndex index, long double level);
+
+// The result of `index` among `results`, or that index analysed anew where
+// it is none of them (a picture of an index the tables leave out).
+IndexResult ResultFor(const std::vector<IndexResult>& results, const StudyCells& study, GroupIndex index,
+                      long double level);
+
 // index,condition,group,n,mean,sd,se,lo,hi,median: each condition, then
 // each condition by group, for each index.
 void WriteSummaryTable(const std::vector<IndexResult>& results, std::ostream& out, int digits,

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <sstream>
 #include <stdexcept>
@@ -147,15 +146,10 @@ void AnalyzeCells(const batch::Cells& cells, const AnalysisOptions& options, Ana
 {
     const char delimiter = cells.dialect.delimiter;
     std::ostringstream cellsCsv, summaryCsv, testsCsv;
-    batch::WriteCells(cells, cellsCsv, options.tableDigits, options.settings.correction);
     const batch::StudyCells study = batch::ComputeStudyCells(cells, options.settings.correction);
-    const auto analysed = [&](batch::GroupIndex index) {
-        group::IndexData data = batch::IndexDataOf(study, index);
-        group::IndexAnalysis analysis = group::Analyze(data, options.settings.level);
-        return batch::IndexResult{index, std::move(data), std::move(analysis)};
-    };
+    batch::WriteCells(study.cells, study.results, cellsCsv, options.tableDigits, options.settings.correction);
     std::vector<batch::IndexResult> results;
-    for (batch::GroupIndex index : options.indices) results.push_back(analysed(index));
+    for (batch::GroupIndex index : options.indices) results.push_back(batch::AnalyzeIndex(study, index, options.settings.level));
     batch::WriteSummaryTable(results, summaryCsv, options.tableDigits, cells.dialect);
     batch::WriteTestsTable(results, testsCsv, options.tableDigits, cells.dialect);
     out.cellsCsv = cellsCsv.str();
@@ -166,9 +160,7 @@ void AnalyzeCells(const batch::Cells& cells, const AnalysisOptions& options, Ana
     out.tests = ParseCsv(out.testsCsv, delimiter);
     out.report = batch::GroupReportLines(study, results, options.settings.correction, options.settings.level,
                                          options.reportDigits);
-    const auto plotted = std::find_if(results.begin(), results.end(),
-                                      [&](const batch::IndexResult& r) { return r.index == options.plotted; });
-    out.figures.push_back(plot::ConditionsOf(plotted != results.end() ? *plotted : analysed(options.plotted),
+    out.figures.push_back(plot::ConditionsOf(batch::ResultFor(results, study, options.plotted, options.settings.level),
                                              options.settings.level));
     out.figures.push_back(plot::RocOf(study));
     for (std::size_t i = 0; i < study.results.size(); ++i) {

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -114,10 +113,7 @@ void TForm1::BuildLayout()
     setTabOrder(Edit1, CalcButton);
     setTabOrder(CalcButton, PrintButton);
 
-    // A window manager turns Alt+F4 into a close request; without one the
-    // window does it itself, or the keys would reach the focused control.
-    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
-    connect(altF4, &QShortcut::activated, this, &QWidget::close);
+    CloseOnAltF4(this);
 
     ConnectCommand(CloseButton, [this] { CloseButtonClick(CloseButton); });
     ConnectCommand(CalcButton, [this] { CalcButtonClick(CalcButton); });
@@ -177,6 +173,7 @@ void TForm1::PrintButtonClick(QObject*)
         SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
         SaveDialog1->setFileMode(QFileDialog::AnyFile);
         SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+        CloseOnAltF4(SaveDialog1);
     }
     ExportReport(SaveDialog1, Memo1);
 }

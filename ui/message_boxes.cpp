@@ -5,10 +5,15 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 
 namespace sdt::ui {
 
@@ -116,11 +121,62 @@ private:
     bool ownFrameKnown_ = false;
 };
 
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+QByteArray Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, false, window, name, type, 0, 64), nullptr);
+    QByteArray value;
+    if (reply) {
+        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    }
+    std::free(reply);
+    return value;
+}
+
+// The name the window manager gives its check window (EWMH); empty without one.
+QByteArray WindowManagerName(xcb_connection_t* connection)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const QByteArray check = Property(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t)) return {};
+    xcb_window_t manager;
+    std::memcpy(&manager, check.data(), sizeof manager);
+    return Property(connection, manager, Atom(connection, "_NET_WM_NAME"), Atom(connection, "UTF8_STRING"));
+}
+
+// Openbox gives a dialog a minimise button whatever its hints say, and a
+// minimised box would leave the window it blocks with nothing to answer. It
+// keeps that button, and the greyed maximise button beside it, off a menu
+// window only; other window managers take the hints, and some would not focus
+// a menu. Set before the box is mapped: openbox reads the type once.
+void OfferOnlyClose(QMessageBox& box)
+{
+    // The offscreen platform answers as X11 too.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+    if (!connection || WindowManagerName(connection) != "Openbox") return;
+    const xcb_atom_t types[] = {Atom(connection, "_NET_WM_WINDOW_TYPE_MENU"),
+                                Atom(connection, "_NET_WM_WINDOW_TYPE_DIALOG")};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(box.winId()),
+                        Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, std::size(types), types);
+}
+
 void ShowMessage(const std::string& text, QMessageBox::Icon icon)
 {
     // No parent: the box blocks every window.
     CentredMessageBox box(icon, QCoreApplication::applicationName(), QString::fromStdString(text));
     box.addButton("OK", QMessageBox::AcceptRole);
+    CloseOnAltF4(&box);
+    OfferOnlyClose(box);
     box.exec();
 }
 
@@ -129,5 +185,13 @@ void ShowMessage(const std::string& text, QMessageBox::Icon icon)
 void ShowPlainMessage(const std::string& text) { ShowMessage(text, QMessageBox::NoIcon); }
 
 void ShowErrorReport(const std::string& text) { ShowMessage(text, QMessageBox::Critical); }
+
+void CloseOnAltF4(QWidget* window)
+{
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window);
+    // Held down, the keys would close the window beneath next.
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+}
 
 }  // namespace sdt::ui

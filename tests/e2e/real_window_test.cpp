@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -272,6 +273,63 @@ TEST_P(RealWindow, MessageBoxIsCentredOnTheScreen)
     const Outer box = SettledMessageBox();
     EXPECT_NEAR(box.left + box.width / 2.0, kScreenWidth / 2.0, 3);
     EXPECT_NEAR(box.top + box.height / 2.0, kScreenHeight / 2.0, 3);
+    AnswerMessage();
+}
+
+// Alt+F4 closes a modal window as Escape does: a window manager turns the
+// keys into a close request, and without one the window takes them itself.
+// Either way the main window stays, and answers.
+TEST_P(RealWindow, AltF4ClosesTheMessageBoxAndTheSaveDialogAlone)
+{
+    const auto closes = [](const std::function<std::string()>& window) {
+        Key("alt+F4");
+        for (int i = 0; i < 50 && !window().empty(); ++i) std::this_thread::sleep_for(100ms);
+        return window().empty();
+    };
+    Click(kCalculate);  // nothing entered: the invalid-input message
+    ASSERT_TRUE(WaitForWindow("^sdtcompare$")) << "no message window";
+    EXPECT_TRUE(closes([] { return WindowNamed("^sdtcompare$"); })) << "the message box is still open";
+
+    Enter("0.15", "0.75", "0.3", "0.9", "100");
+    Click(kCalculate);
+    Click(kExport);
+    ASSERT_TRUE(WaitForSaveDialog()) << "no save dialog";
+    std::this_thread::sleep_for(400ms);
+    EXPECT_TRUE(closes(SaveDialogWindow)) << "the save dialog is still open";
+
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(waitpid(app_, nullptr, WNOHANG), 0) << "the program ended";
+    EXPECT_EQ(ExportAs("after.txt"), WithCrLf(kFullReport));
+}
+
+// A message box offers to be closed and nothing else: minimised, it would
+// leave the window it blocks with nothing to answer. Its Motif hints say so to
+// any window manager; openbox, which ignores them for the buttons, must list
+// neither minimise nor maximise among the box's actions.
+TEST_P(RealWindow, MessageBoxOffersOnlyClose)
+{
+    Click(kCalculate);
+    ASSERT_TRUE(WaitForWindow("^sdtcompare$")) << "no message window";
+    const std::string box = WindowNamed("^sdtcompare$");
+
+    std::smatch m;
+    const std::string motif = Output("xprop -id " + box + " _MOTIF_WM_HINTS");
+    ASSERT_TRUE(std::regex_search(motif, m, std::regex(R"(= (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+))"))) << motif;
+    const unsigned long flags = std::stoul(m[1], nullptr, 16), functions = std::stoul(m[2], nullptr, 16),
+                        decorations = std::stoul(m[3], nullptr, 16);
+    constexpr unsigned long kFunctionsGiven = 1, kDecorationsGiven = 2, kAll = 1;
+    constexpr unsigned long kMinimizeFunction = 0x08, kMaximizeFunction = 0x10, kCloseFunction = 0x20;
+    constexpr unsigned long kMinimizeButton = 0x20, kMaximizeButton = 0x40;
+    EXPECT_TRUE((flags & kFunctionsGiven) && (flags & kDecorationsGiven)) << motif;
+    EXPECT_EQ(functions & (kAll | kMinimizeFunction | kMaximizeFunction | kCloseFunction), kCloseFunction) << motif;
+    EXPECT_EQ(decorations & (kAll | kMinimizeButton | kMaximizeButton), 0u) << motif;
+
+    if (GetParam() == WindowManager::Openbox) {
+        const std::string actions = Output("xprop -id " + box + " _NET_WM_ALLOWED_ACTIONS");
+        EXPECT_NE(actions.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << actions;
+        EXPECT_EQ(actions.find("_NET_WM_ACTION_MINIMIZE"), std::string::npos) << actions;
+        EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
+    }
     AnswerMessage();
 }
 

@@ -42,9 +42,12 @@ const KnownOption kKnownOptions[] = {
     {"--yes", true, {Mode::Cells, Mode::Group}},
     {"--no", true, {Mode::Cells, Mode::Group}},
     {"--missing", true, {Mode::Cells, Mode::Group}},
+    {"--na", true, {Mode::StudyTable, Mode::Cells, Mode::Group}},
     {"--where", true, {Mode::Cells, Mode::Group}},
+    {"--max-levels", true, {Mode::Cells, Mode::Group}},
     // The group analysis.
     {"--index", true, {Mode::Group}},
+    {"--pairwise", false, {Mode::Group}},
     {"--csv", true, {Mode::Group}},
     {"--csv-digits", true, {Mode::Group}},
     // Pictures.

@@ -31,8 +31,17 @@ int RunCells(const Arguments& arguments)
         return UsageError(Mode::Cells, problem.what());
     }
     const std::string_view file = arguments.operands.empty() ? std::string_view() : arguments.operands[0];
-    return RunOnFile(file, [&](batch::ByteSource& in) {
+    return RunOnFile(file, PlotOutputs(plotOptions), [&](batch::ByteSource& in) {
         batch::Cells cells = batch::ReadCells(in, options.input, options.table.dialect);
+        if (const std::string none = NoRowsText(cells); !none.empty()) {
+            batch::WriteCells(cells, std::cout, options.table.digits, options.settings.correction);  // the header
+            const int status = FinishOutput(kExitCalculationStopped);
+            std::fprintf(stderr, "sdtreport: %s\n", none.c_str());
+            return status;
+        }
+        if (const std::string missing = MissingTrialsText(cells, options.input.missing); !missing.empty()) {
+            std::fprintf(stderr, "sdtreport: %s\n", missing.c_str());
+        }
         const study::Correction correction = options.settings.correction;
         // A picture needs every cell's result at once; the table alone takes them one by one.
         std::optional<batch::StudyCells> study;

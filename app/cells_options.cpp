@@ -38,6 +38,9 @@ std::optional<batch::Vocabulary> Pair(const std::vector<std::string>& yes, const
     return words;
 }
 
+// Past this the pairs of conditions alone would not fit in memory.
+constexpr long kMostLevelsAllowed = 1000000;
+
 bool ReadLayoutOption(const GivenOption& option, CellsOptions& options)
 {
     batch::CellsInput& input = options.input;
@@ -56,6 +59,14 @@ bool ReadLayoutOption(const GivenOption& option, CellsOptions& options)
         if (option.value == "skip") input.missing = batch::MissingResponse::Skip;
         else if (option.value == "no") input.missing = batch::MissingResponse::No;
         else throw UsageProblem("--missing takes skip or no");
+    } else if (option.name == "--na") {
+        input.naWords = ReadNaWords(option.value);
+    } else if (option.name == "--max-levels") {
+        long most = 0;
+        if (!ReadWholeNumber(option.value, 1, kMostLevelsAllowed, most)) {
+            throw UsageProblem("--max-levels takes a whole number from 1 to " + std::to_string(kMostLevelsAllowed));
+        }
+        input.maxLevels = static_cast<std::size_t>(most);
     } else if (option.name == "--where") {
         batch::WhereClause clause;
         if (!batch::ReadWhereClause(option.value, clause)) {
@@ -77,6 +88,15 @@ bool ReadLayoutOption(const GivenOption& option, CellsOptions& options)
 }
 
 }  // namespace
+
+std::vector<std::string> ReadNaWords(std::string_view text)
+{
+    std::vector<std::string> words = batch::WordList(text);
+    for (const std::string& word : words) {
+        if (word.empty()) throw UsageProblem("--na has an empty value: a comma too many?");
+    }
+    return words;
+}
 
 bool ReadCellsOption(const GivenOption& option, CellsOptions& options)
 {
@@ -101,6 +121,28 @@ void FinishCellsOptions(CellsOptions& options)
 {
     options.input.stimulus = Pair(options.signal, options.noise, "--signal", "--noise");
     options.input.response = Pair(options.yes, options.no, "--yes", "--no");
+}
+
+std::string MissingTrialsText(const batch::Cells& cells, batch::MissingResponse missing)
+{
+    const auto trials = [](std::uint64_t n) { return std::to_string(n) + (n == 1 ? " trial" : " trials"); };
+    if (cells.trialsLeftOut > 0) {
+        return trials(cells.trialsLeftOut) + " without a response or stimulus " +
+               (cells.trialsLeftOut == 1 ? "was" : "were") + " left out (--missing skip)";
+    }
+    if (cells.trialsCountedNo > 0 && missing == batch::MissingResponse::No) {
+        return trials(cells.trialsCountedNo) + " without a response " + (cells.trialsCountedNo == 1 ? "was" : "were") +
+               " counted as \"no\" (--missing no)";
+    }
+    return {};
+}
+
+std::string NoRowsText(const batch::Cells& cells)
+{
+    if (!cells.cells.empty()) return {};
+    if (cells.rowsRead == 0) return "the table has no rows after its header";
+    if (cells.rows == 0) return "no rows left after the filters (--where)";
+    return "no cells: every trial was left out (--missing skip)";
 }
 
 }  // namespace sdt::terminal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/study/input.h"
@@ -25,5 +26,16 @@ bool ReadCellsOption(const GivenOption& option, CellsOptions& options);
 // The value lists, each pair replacing the usual words; throws UsageProblem
 // where one of a pair is given without the other.
 void FinishCellsOptions(CellsOptions& options);
+
+// --na WORD[,WORD...]: the table's own words for a missing value.
+std::vector<std::string> ReadNaWords(std::string_view text);
+
+// What standard error says of trials without a response or stimulus that
+// --missing left out or counted as "no"; empty where there were none.
+std::string MissingTrialsText(const batch::Cells& cells, batch::MissingResponse missing);
+
+// What standard error says of a table that kept no row ("no rows left after
+// the filters"); empty where rows were kept.
+std::string NoRowsText(const batch::Cells& cells);
 
 }  // namespace sdt::terminal

@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
-#include <functional>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "app/plot_options.h"
 #include "app/terminal.h"
 #include "batch/group_tables.h"
+#include "io/printable.h"
 #include "io/report_file.h"
 #include "io/texts.h"
 #include "plot/study_figures.h"
@@ -20,6 +21,8 @@ namespace sdt::terminal {
 
 namespace {
 
+using io::Printable;
+
 constexpr int kReportDigits = 4;
 
 struct GroupOptions {
@@ -27,9 +30,24 @@ struct GroupOptions {
     PlotOptions plot;
     long double level = 0.95L;
     std::vector<batch::GroupIndex> indices = {batch::GroupIndex::DPrime, batch::GroupIndex::C};
+    bool everyPair = false;
     std::string csvFolder;
     int csvDigits = batch::kDefaultDigits;
 };
+
+constexpr const char* kTables[] = {"cells.csv", "summary.csv", "tests.csv"};
+
+std::string InFolder(const std::string& folder, const char* name) { return folder + "/" + name; }
+
+// Every file the command writes, for the check that none is the table read.
+std::vector<OutputFile> Outputs(const GroupOptions& options)
+{
+    std::vector<OutputFile> outputs = PlotOutputs(options.plot);
+    if (!options.csvFolder.empty()) {
+        for (const char* table : kTables) outputs.push_back({"--csv", InFolder(options.csvFolder, table)});
+    }
+    return outputs;
+}
 
 std::vector<batch::GroupIndex> ReadIndices(std::string_view text)
 {
@@ -45,16 +63,31 @@ std::vector<batch::GroupIndex> ReadIndices(std::string_view text)
     return indices;
 }
 
-// Replaces the file whole, or leaves it as it was and says why; true when
-// it is written.
-bool WriteFile(const std::string& path, const std::function<void(std::ostream&)>& write)
+// Writes the three tables as one set: each replaced whole and together, or
+// every one left as it was; says why where it fails. The folder is made
+// where it is not there yet.
+bool WriteTables(const GroupOptions& options, const batch::StudyCells& study,
+                 const std::vector<batch::IndexResult>& results)
 {
-    std::ostringstream bytes;
-    write(bytes);
+    const batch::CsvDialect& dialect = study.cells.dialect;
+    std::ostringstream cells, summary, tests;
+    batch::WriteCells(study.cells, study.results, cells, options.csvDigits, options.cells.settings.correction);
+    batch::WriteSummaryTable(results, summary, options.csvDigits, dialect);
+    batch::WriteTestsTable(results, tests, options.csvDigits, dialect);
+    std::error_code made;
+    std::filesystem::create_directories(options.csvFolder, made);
+    if (made) {
+        std::fprintf(stderr, "sdtreport: cannot make the folder %s: %s\n", Printable(options.csvFolder).c_str(),
+                     made.message().c_str());
+        return false;
+    }
     try {
-        io::WriteFileBytes(path, bytes.str());
+        io::WriteFilesBytes({{InFolder(options.csvFolder, kTables[0]), cells.str()},
+                             {InFolder(options.csvFolder, kTables[1]), summary.str()},
+                             {InFolder(options.csvFolder, kTables[2]), tests.str()}});
     } catch (const io::FileError& failed) {
-        std::fprintf(stderr, "sdtreport: cannot write %s: %s\n", path.c_str(), std::strerror(failed.systemError()));
+        std::fprintf(stderr, "sdtreport: cannot write %s: %s; the tables are left as they were\n",
+                     Printable(failed.failedPath()).c_str(), io::WriteFailureText(failed.systemError()).c_str());
         return false;
     }
     return true;
@@ -62,30 +95,24 @@ bool WriteFile(const std::string& path, const std::function<void(std::ostream&)>
 
 int Run(batch::ByteSource& in, const GroupOptions& options)
 {
-    const batch::StudyCells study =
-        batch::ComputeStudyCells(batch::ReadCells(in, options.cells.input, options.cells.table.dialect),
-                                 options.cells.settings.correction);
+    batch::Cells cells = batch::ReadCells(in, options.cells.input, options.cells.table.dialect);
+    if (const std::string none = NoRowsText(cells); !none.empty()) {
+        std::fprintf(stderr, "sdtreport: %s\n", none.c_str());
+        return kExitCalculationStopped;
+    }
+    if (const std::string missing = MissingTrialsText(cells, options.cells.input.missing); !missing.empty()) {
+        std::fprintf(stderr, "sdtreport: %s\n", missing.c_str());
+    }
+    const batch::StudyCells study = batch::ComputeStudyCells(std::move(cells), options.cells.settings.correction);
     std::vector<batch::IndexResult> results;
-    for (batch::GroupIndex index : options.indices) results.push_back(batch::AnalyzeIndex(study, index, options.level));
-    for (const std::string& line : batch::GroupReportLines(study, results, options.cells.settings.correction, options.level,
-                                                    options.cells.table.digits)) {
-        std::printf("%s\n", line.c_str());
+    for (batch::GroupIndex index : options.indices) {
+        results.push_back(batch::AnalyzeIndex(study, index, options.level, options.everyPair));
     }
-    if (!options.csvFolder.empty()) {
-        const std::string folder = options.csvFolder + "/";
-        const batch::CsvDialect& dialect = study.cells.dialect;
-        const bool written =
-            WriteFile(folder + "cells.csv",
-                      [&](std::ostream& out) {
-                          batch::WriteCells(study.cells, study.results, out, options.csvDigits,
-                                            options.cells.settings.correction);
-                      }) &&
-            WriteFile(folder + "summary.csv",
-                      [&](std::ostream& out) { batch::WriteSummaryTable(results, out, options.csvDigits, dialect); }) &&
-            WriteFile(folder + "tests.csv",
-                      [&](std::ostream& out) { batch::WriteTestsTable(results, out, options.csvDigits, dialect); });
-        if (!written) return FinishOutput(kExitOutputFailed);
+    for (const std::string& line : batch::GroupReportLines(study, results, options.cells.settings.correction,
+                                                           options.level, options.cells.table.digits)) {
+        std::printf("%s\n", Printable(line).c_str());
     }
+    if (!options.csvFolder.empty() && !WriteTables(options, study, results)) return FinishOutput(kExitOutputFailed);
     batch::RowTally tally;
     for (const batch::CellResult& result : study.results) ++tally[result.outcome.result];
     int status = FinishOutput(tally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
@@ -96,7 +123,8 @@ int Run(batch::ByteSource& in, const GroupOptions& options)
     if (!options.plot.path.empty()) {
         const batch::GroupIndex drawn = options.plot.index ? *options.plot.index : options.indices.front();
         status = DrawPlot(options.plot,
-                          plot::ConditionsOf(batch::ResultFor(results, study, drawn, options.level), options.level),
+                          plot::ConditionsOf(study, batch::ResultFor(results, study, drawn, options.level),
+                                             options.level),
                           status);
     }
     return status;
@@ -121,10 +149,13 @@ int RunGroup(const Arguments& arguments)
                 }
             } else if (option.name == "--index") {
                 options.indices = ReadIndices(option.value);
+            } else if (option.name == "--pairwise") {
+                options.everyPair = true;
             } else if (option.name == "--csv") {
                 struct stat status {};
-                if (::stat(std::string(option.value).c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-                    throw UsageProblem("--csv takes a folder that exists, not \"" + std::string(option.value) + "\"");
+                if (option.value.empty() ||
+                    (::stat(std::string(option.value).c_str(), &status) == 0 && !S_ISDIR(status.st_mode))) {
+                    throw UsageProblem("--csv takes a folder, not \"" + Printable(option.value) + "\"");
                 }
                 options.csvFolder = std::string(option.value);
             } else if (option.name == "--csv-digits") {
@@ -143,7 +174,7 @@ int RunGroup(const Arguments& arguments)
         return UsageError(Mode::Group, problem.what());
     }
     const std::string_view file = arguments.operands.empty() ? std::string_view() : arguments.operands[0];
-    return RunOnFile(file, [&](batch::ByteSource& in) { return Run(in, options); });
+    return RunOnFile(file, Outputs(options), [&](batch::ByteSource& in) { return Run(in, options); });
 }
 
 }  // namespace sdt::terminal

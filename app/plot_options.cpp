@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/terminal.h"
+#include "io/printable.h"
 #include "plot/render.h"
 
 namespace sdt::terminal {
@@ -47,18 +48,30 @@ bool ReadPlotOption(const GivenOption& option, PlotOptions& options)
     return true;
 }
 
+std::vector<OutputFile> PlotOutputs(const PlotOptions& options)
+{
+    if (options.path.empty()) return {};
+    return {{"--plot", options.path}};
+}
+
 int DrawPlot(const PlotOptions& options, const plot::Figure& figure, int status)
 {
     if (options.path.empty()) return status;
+    if (plot::FormatOf(options.path) == plot::Format::Pdf) {
+        if (const std::string problem = plot::SourceDateEpochProblem(); !problem.empty()) {
+            std::fprintf(stderr, "sdtreport: warning: %s\n", io::Printable(problem).c_str());
+        }
+    }
     try {
         plot::WritePlot(options.path, figure, options.size);
     } catch (const plot::PlotError& failed) {
-        std::fprintf(stderr, "sdtreport: %s\n", failed.what());
+        std::fprintf(stderr, "sdtreport: %s\n", io::Printable(failed.what()).c_str());
         switch (failed.problem()) {
         case plot::PlotProblem::CannotWrite: return kExitOutputFailed;
         case plot::PlotProblem::CannotDraw: return kExitOutOfMemory;
         case plot::PlotProblem::UnknownFormat:
-        case plot::PlotProblem::NothingToPlot: break;
+        case plot::PlotProblem::NothingToPlot:
+        case plot::PlotProblem::TooLarge: break;
         }
         return status == kExitSuccess ? kExitCalculationStopped : status;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/arguments.h"
+#include "app/terminal.h"
 #include "batch/group_data.h"
 #include "plot/figures.h"
 
@@ -20,9 +21,13 @@ struct PlotOptions {
 // extension does not say; false for any other option. Throws UsageProblem.
 bool ReadPlotOption(const GivenOption& option, PlotOptions& options);
 
+// The picture's file, where one was asked for, for the check that it is not the table read.
+std::vector<OutputFile> PlotOutputs(const PlotOptions& options);
+
 // Writes the picture where one was asked for; says what went wrong on
 // standard error, and gives the status: `status` as it was, 1 for a picture
-// of nothing, 3 for a file that could not be written.
+// of nothing or of more than a picture shows, 3 for a file that could not be
+// written, 4 where memory ran out.
 int DrawPlot(const PlotOptions& options, const plot::Figure& figure, int status);
 
 }  // namespace sdt::terminal

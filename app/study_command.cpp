@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/study/text_input.h"
+#include "app/cells_options.h"
 #include "app/plot_options.h"
 #include "app/study_report.h"
 #include "app/terminal.h"
@@ -23,10 +24,11 @@ constexpr int kReportDigits = 4;
 
 CountSession ReadCounts(const std::vector<std::string_view>& texts, std::size_t from, int session)
 {
-    return {ReadCount(texts[from], session, InputField::Hits),
-            ReadCount(texts[from + 1], session, InputField::SignalTrials),
-            ReadCount(texts[from + 2], session, InputField::FalseAlarms),
-            ReadCount(texts[from + 3], session, InputField::NoiseTrials)};
+    const CountSyntax counts;
+    return {ReadCount(texts[from], counts, session, InputField::Hits),
+            ReadCount(texts[from + 1], counts, session, InputField::SignalTrials),
+            ReadCount(texts[from + 2], counts, session, InputField::FalseAlarms),
+            ReadCount(texts[from + 3], counts, session, InputField::NoiseTrials)};
 }
 
 // What the options set, with the texts of the option values' own errors.
@@ -45,6 +47,8 @@ void ReadStudyOptions(const Arguments& arguments, Mode mode, Settings& settings,
                 settings.level = ReadLevel(option.value);
             } else if (option.name == "--digits") {
                 options.digits = ReadDigits(option.value);
+            } else if (option.name == "--na") {
+                options.naWords = ReadNaWords(option.value);
             }
         } catch (const InputError& refused) {
             throw UsageProblem(std::string(option.name) + ": " + texts::InputErrorText(refused));
@@ -89,13 +93,16 @@ int RunStudy(const Arguments& arguments)
                 file, [&](batch::ByteSource& in) { return batch::WriteStudyTable(in, std::cout, options, settings); },
                 "rows");
         }
-        return RunOnFile(file, [&](batch::ByteSource& in) {
+        return RunOnFile(file, PlotOutputs(plotOptions), [&](batch::ByteSource& in) {
             std::vector<batch::StudyRowResult> rows;
-            const batch::RowTally tally = batch::WriteStudyTable(in, std::cout, options, settings, &rows);
+            std::string labelColumn;
+            const batch::RowTally tally = batch::WriteStudyTable(in, std::cout, options, settings, &rows,
+                                                                 &labelColumn, plot::kMaxForestRows);
             int status = FinishOutput(tally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
             if (!tally.AllComplete()) std::fprintf(stderr, "sdtreport: %s\n", IncompleteText(tally, "rows").c_str());
             const batch::GroupIndex index = plotOptions.index ? *plotOptions.index : batch::GroupIndex::DPrime;
-            return DrawPlot(plotOptions, plot::ForestOf(rows, index, settings.level), status);
+            return DrawPlot(plotOptions, plot::ForestOf(rows, index, settings.level, labelColumn, tally.rows()),
+                            status);
         });
     }
 

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,8 +13,11 @@
 #include "app/terminal.h"
 #include "batch/row_pipeline.h"
 #include "batch/table_error.h"
+#include "io/printable.h"
 
 namespace sdt::terminal {
+
+using io::Printable;
 
 namespace {
 
@@ -84,7 +88,35 @@ bool ReadTableOption(const GivenOption& option, batch::Options& options)
     return true;
 }
 
-int RunOnFile(std::string_view file, const std::function<int(batch::ByteSource& in)>& run)
+namespace {
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The first output that is the table being read, in words; empty where none is.
+std::string OutputOverInput(int input, const std::string& inputName, const std::vector<OutputFile>& outputs)
+{
+    struct stat table {};
+    if (::fstat(input, &table) != 0 || !S_ISREG(table.st_mode)) return {};
+    const std::string named = inputName == "-" ? "standard input" : inputName;
+    for (const OutputFile& output : outputs) {
+        struct stat written {};
+        if (::stat(output.path.c_str(), &written) == 0 && SameFile(table, written)) {
+            return std::string(output.option) + " would replace " + output.path + ", which is the table being read (" +
+                   named + "); choose another name";
+        }
+    }
+    // Where standard output was closed, the table itself took its number.
+    struct stat out {};
+    if (input != STDOUT_FILENO && ::fstat(STDOUT_FILENO, &out) == 0 && SameFile(table, out)) {
+        return "standard output is the table being read (" + named + "); write the results to another file";
+    }
+    return {};
+}
+
+}  // namespace
+
+int RunOnFile(std::string_view file, const std::vector<OutputFile>& outputs,
+              const std::function<int(batch::ByteSource& in)>& run)
 {
     std::ios::sync_with_stdio(false);
     const bool fromStdin = file.empty() || file == "-";
@@ -93,17 +125,21 @@ int RunOnFile(std::string_view file, const std::function<int(batch::ByteSource& 
     if (!fromStdin) {
         fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            std::fprintf(stderr, "sdtreport: cannot read %s: %s\n", name.c_str(), std::strerror(errno));
+            std::fprintf(stderr, "sdtreport: cannot read %s: %s\n", Printable(name).c_str(), std::strerror(errno));
             return kExitBadInput;
         }
     }
-    batch::FileDescriptorSource in(fd);
     int status = kExitBadInput;
-    try {
-        status = run(in);
-    } catch (const batch::TableError& unreadable) {
-        status = FinishOutput(kExitBadInput);
-        std::fprintf(stderr, "sdtreport: %s: %s\n", name.c_str(), unreadable.what());
+    if (const std::string clash = OutputOverInput(fd, name, outputs); !clash.empty()) {
+        std::fprintf(stderr, "sdtreport: %s\n", Printable(clash).c_str());
+    } else {
+        batch::FileDescriptorSource in(fd);
+        try {
+            status = run(in);
+        } catch (const batch::TableError& unreadable) {
+            status = FinishOutput(kExitBadInput);
+            std::fprintf(stderr, "sdtreport: %s: %s\n", Printable(name).c_str(), unreadable.what());
+        }
     }
     if (!fromStdin) ::close(fd);
     return status;
@@ -112,7 +148,7 @@ int RunOnFile(std::string_view file, const std::function<int(batch::ByteSource& 
 int RunOnTable(std::string_view file, const std::function<batch::RowTally(batch::ByteSource& in)>& write,
                std::string_view rows)
 {
-    return RunOnFile(file, [&](batch::ByteSource& in) {
+    return RunOnFile(file, {}, [&](batch::ByteSource& in) {
         const batch::RowTally tally = write(in);
         const int status = FinishOutput(tally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
         if (!rows.empty() && !tally.AllComplete()) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/arguments.h"
 #include "batch/byte_source.h"
@@ -45,6 +46,12 @@ batch::Options TableDefaults();
 // option. Throws UsageProblem for a value it cannot take.
 bool ReadTableOption(const GivenOption& option, batch::Options& options);
 
+// A file a command writes besides standard output, and the option naming it.
+struct OutputFile {
+    std::string_view option;  // "--plot"
+    std::string path;
+};
+
 // Opens FILE, or standard input for none or "-", and writes its results;
 // an unreadable table is reported with the file's name. Where `rows` names
 // what the table's rows are ("rows", "cells"), one line on standard error
@@ -58,8 +65,11 @@ std::string IncompleteText(const batch::RowTally& tally, std::string_view rows, 
 
 // Opens FILE, or standard input for none or "-", and gives it to `run`,
 // which returns the status; an unreadable table is reported with the
-// file's name.
-int RunOnFile(std::string_view file, const std::function<int(batch::ByteSource& in)>& run);
+// file's name. Before anything is read, a file of `outputs` (or standard
+// output) that is the table itself, through links or other names, is
+// refused, naming both (status 2): the user's data are never overwritten.
+int RunOnFile(std::string_view file, const std::vector<OutputFile>& outputs,
+              const std::function<int(batch::ByteSource& in)>& run);
 
 int RunSingleReport(const Arguments& arguments);
 int RunBatch(const Arguments& arguments);

@@ -17,7 +17,7 @@ constexpr char kExitStatuses[] =
     "  2  an argument was refused, or the input cannot be read (the message\n"
     "     names the file, the line and the cause)\n"
     "  3  standard output, or a file asked for (--csv, --plot), could not be\n"
-    "     written\n"
+    "     written; a file asked for is never the table read (status 2)\n"
     "  4  memory ran out\n";
 
 constexpr char kDialectOptions[] =
@@ -131,6 +131,8 @@ void PrintStudyHelp(std::FILE* to)
         "        them empty; loglinear uses (count + 0.5)/(trials + 1) for every rate;\n"
         "        half moves only a rate of 0 or 1 to 0.5/n or (n - 0.5)/n (default none)\n"
         "  --level L      confidence level of the intervals (default 0.95)\n"
+        "  --na W[,W...]  (with --batch) more words for a missing count, beside an\n"
+        "                 empty cell, NA, N/A, NaN, null, \".\" and \"-\"\n"
         "  --digits P     significant digits, 2 to 21 (default 4 for the report of\n"
         "                 eight counts, 15 for a table)\n"
         "  --batch        read a table instead of eight counts; with it:\n",
@@ -161,13 +163,18 @@ void PrintCellsHelp(std::FILE* to)
         "  counts  one row per participant and condition: hits, misses (or signal\n"
         "          trials), false alarms, correct rejections (or noise trials)\n"
         "Columns are found by name whatever their case, blanks, '_' or '-':\n"
-        "participant, subject, subj, id, pid; condition, cond; stimulus, stim,\n"
-        "target, trial type, signal; response, resp; correct, accuracy, acc; hits,\n"
-        "hit; misses, miss; fas, fa, false alarms; crs, cr, correct rejections;\n"
-        "signal trials, n signal; noise trials, n noise. Stimulus values 1/0,\n"
-        "yes/no, true/false, signal/noise, present/absent, target/lure, old/new and\n"
-        "response values 1/0, yes/no, y/n, true/false, old/new, present/absent are\n"
-        "understood in any case.\n"
+        "participant, subject, subj, id, pid, participant id, subject id;\n"
+        "condition, cond; stimulus, stim, target, trial type, item type, signal;\n"
+        "response, resp; correct, accuracy, acc; hits, hit; misses, miss; fas, fa,\n"
+        "false alarms; crs, cr, correct rejections; signal trials, n signal; noise\n"
+        "trials, n noise. Stimulus values 1/0, yes/no, true/false, signal/noise,\n"
+        "present/absent, target/lure, old/new and response values 1/0, yes/no, y/n,\n"
+        "true/false, old/new, present/absent are understood with A to Z in any case.\n"
+        "An empty cell, NA, N/A, NaN, null, \".\" or \"-\" (and the words of --na) is a\n"
+        "missing value: a trial without a response or stimulus follows --missing,\n"
+        "a count is refused as missing_value, a participant without a group is\n"
+        "left out of the comparisons of groups. Conditions and groups come in the\n"
+        "order they first appear in the table.\n"
         "\n",
         to);
     std::fputs(kTables, to);
@@ -185,9 +192,15 @@ void PrintCellsHelp(std::FILE* to)
         "                 usual ones\n"
         "  --yes V[,V...] --no V[,V...]   the response (or correct) values\n"
         "  --missing skip|no   a trial without a response is left out, or counted\n"
-        "                 as \"no\" (without it, it stops the run)\n"
+        "                 as \"no\" (without it, it stops the run); skip also leaves\n"
+        "                 out a trial without a stimulus\n"
+        "  --na W[,W...]  more words for a missing value (\"none\", \"-99\")\n"
         "  --where COL=VALUE, --where COL!=VALUE   keep only the rows where it holds;\n"
         "                 repeated, all must hold\n"
+        "  --max-levels N the most conditions (or groups) taken, up to 1000000\n"
+        "                 (default 1000, and in a trial log at most one for every ten\n"
+        "                 rows once past 20): more suggests a column of reaction times\n"
+        "                 or trial numbers chosen by mistake\n"
         "  --correction none|loglinear|half   as for study (default none)\n"
         "  --digits P     significant digits, 2 to 21 (default 15)\n",
         to);
@@ -210,11 +223,13 @@ void PrintGroupHelp(std::FILE* to)
         "  - within participants, two conditions: paired t with Cohen's dz and the\n"
         "    Wilcoxon signed-rank test; three or more: repeated-measures ANOVA with\n"
         "    the Greenhouse-Geisser correction and generalised eta squared, the\n"
-        "    Friedman test with Kendall's W, and every pair by paired t, Holm-adjusted;\n"
+        "    Friedman test with Kendall's W, and every pair by paired t, Holm-adjusted\n"
+        "    (up to 20 conditions, or with --pairwise);\n"
         "    a participant lacking a condition, or its value, is left out and named;\n"
         "  - between groups (--group), in each condition: two groups: Welch t with\n"
         "    Hedges' g and the Mann-Whitney U test; three or more: Welch's ANOVA and\n"
-        "    the Kruskal-Wallis test;\n"
+        "    the Kruskal-Wallis test; a participant without a group is left out\n"
+        "    and named;\n"
         "  - each participant alone: whether its d' (and c) is equal across its\n"
         "    conditions, from the standard errors.\n"
         "\n"
@@ -223,7 +238,9 @@ void PrintGroupHelp(std::FILE* to)
         "                 aprime, bdoubleprime, h, f (default dprime,c)\n"
         "  --level L      the confidence level of the intervals (default 0.95)\n"
         "  --digits P     significant digits of the report, 2 to 21 (default 4)\n"
+        "  --pairwise     compare every pair of conditions also past 20 conditions\n"
         "  --csv DIR      also write cells.csv, summary.csv and tests.csv into DIR\n"
+        "                 (made where it is not there), all three replaced together\n"
         "  --csv-digits P significant digits of those files (default 15)\n",
         to);
     std::fputs(kPlotOptions, to);

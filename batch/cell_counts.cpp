@@ -5,6 +5,7 @@
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "analysis/study/text_input.h"
 #include "batch/table_error.h"
@@ -30,6 +31,8 @@ public:
         return at->second;
     }
     const std::string& operator[](std::uint32_t number) const { return names_[number]; }
+    std::size_t size() const { return names_.size(); }
+    const std::vector<std::string>& names() const { return names_; }
 
 private:
     std::unordered_map<std::string, std::uint32_t> numbers_;
@@ -86,24 +89,34 @@ private:
     std::size_t lastIndex_ = 0;
 };
 
-// Each participant's group, which must not change.
+// Each participant's group, which must not change; a row without one
+// leaves it to the participant's other rows.
 class Groups {
 public:
-    void Check(std::uint32_t participant, std::string_view group, const std::string& name, long line)
+    // Returns whether the group is new to the study.
+    bool Check(std::uint32_t participant, std::string_view group, const std::string& name, long line)
     {
         if (participant >= groups_.size()) groups_.resize(participant + 1);
         auto& known = groups_[participant];
         if (!known) {
             known = {std::string(group), line};
-        } else if (known->first != group) {
+            return names_.insert(known->first).second;
+        }
+        if (known->first != group) {
             throw TableError(TableProblem::GroupChanges, line, Quoted(name), Quoted(group),
                              Quoted(known->first) + " on line " + std::to_string(known->second));
         }
+        return false;
     }
-    const std::string& Of(std::uint32_t participant) const { return groups_[participant]->first; }
+    std::string Of(std::uint32_t participant) const
+    {
+        return participant < groups_.size() && groups_[participant] ? groups_[participant]->first : std::string();
+    }
+    std::size_t Count() const { return names_.size(); }
 
 private:
     std::vector<std::optional<std::pair<std::string, long>>> groups_;
+    std::unordered_set<std::string> names_;
 };
 
 std::string_view Trimmed(std::string_view text)
@@ -115,10 +128,12 @@ std::string_view Trimmed(std::string_view text)
 
 class CellReader {
 public:
-    CellReader(const CellsInput& input, const CsvRecord& header, const RoleColumns& roles)
+    CellReader(const CellsInput& input, const CsvRecord& header, const RoleColumns& roles, char decimal)
         : input_(input), header_(header), roles_(roles), filter_(input.where, header),
           stimulus_(input.stimulus ? *input.stimulus : StimulusWords()),
-          response_(input.response ? *input.response : roles[Role::Correct] ? AccuracyWords() : ResponseWords())
+          response_(input.response ? *input.response : roles[Role::Correct] ? AccuracyWords() : ResponseWords()),
+          maxLevels_(input.maxLevels ? *input.maxLevels : kDefaultMaxLevels),
+          decimal_(decimal)
     {
     }
 
@@ -131,19 +146,36 @@ public:
             if (!Take(record)) return;
             const std::string_view stimulusText = record[stimulusColumn];
             const std::optional<bool> signal = stimulus_.Read(stimulusText);
-            if (!signal) Unknown(record, stimulusColumn, stimulusText, stimulus_.Accepted("signal", "noise"), "--signal and --noise");
+            if (!signal) {
+                if (!Missing(stimulusText)) {
+                    Unknown(record, stimulusColumn, stimulusText, stimulus_.Accepted("signal", "noise"),
+                            "--signal and --noise");
+                }
+                // A trial of no known kind counts as neither; --missing no is about responses.
+                if (input_.missing != MissingResponse::Skip) {
+                    throw TableError(TableProblem::MissingStimulus, record.line(), Quoted(header_[stimulusColumn]),
+                                     std::string(Trimmed(stimulusText)));
+                }
+                ++trialsLeftOut_;
+                return;
+            }
             const std::string_view responseText = record[responseColumn];
             std::optional<bool> yes = response_.Read(responseText);
             if (!yes) {
-                if (!Trimmed(responseText).empty()) {
+                if (!Missing(responseText)) {
                     Unknown(record, responseColumn, responseText,
                             accuracy ? response_.Accepted("correct", "incorrect") : response_.Accepted("yes", "no"),
                             "--yes and --no");
                 }
-                if (input_.missing == MissingResponse::Skip) return;
                 if (input_.missing == MissingResponse::Refuse) {
-                    throw TableError(TableProblem::EmptyResponse, record.line(), Quoted(header_[responseColumn]));
+                    throw TableError(TableProblem::EmptyResponse, record.line(), Quoted(header_[responseColumn]),
+                                     std::string(Trimmed(responseText)));
                 }
+                if (input_.missing == MissingResponse::Skip) {
+                    ++trialsLeftOut_;
+                    return;
+                }
+                ++trialsCountedNo_;
                 yes = accuracy ? !*signal : false;  // no answer: "no", right on a noise trial
             }
             // A correct answer on a signal trial is a hit, a wrong one on a noise trial a false alarm.
@@ -186,13 +218,29 @@ public:
         });
     }
 
-    std::vector<Cell> Finish()
+    // The cells, once every row is read; throws TableError where a trial
+    // log has a condition level for fewer than ten of its rows on average.
+    Cells Finish(long headerLine, bool trials)
     {
-        std::vector<Cell> cells = tally_.Ordered(participants_, conditions_);
-        if (roles_[Role::Group]) {
-            for (Cell& cell : cells) cell.group = groups_.Of(participants_.Number(cell.participant));
+        if (trials && !input_.maxLevels) {
+            for (const Role role : {Role::Condition, Role::Group}) {
+                const std::size_t levels = role == Role::Condition ? conditions_.size() : groups_.Count();
+                if (levels > kFewLevels && levels * kRowsPerLevel > rows_) {
+                    TooManyLevels(role, headerLine, std::to_string(levels) + " in " + std::to_string(rows_) + " rows");
+                }
+            }
         }
-        return cells;
+        Cells out;
+        out.cells = tally_.Ordered(participants_, conditions_);
+        if (roles_[Role::Group]) {
+            for (Cell& cell : out.cells) cell.group = groups_.Of(participants_.Number(cell.participant));
+        }
+        out.conditions = conditions_.names();
+        out.rowsRead = rowsRead_;
+        out.rows = rows_;
+        out.trialsLeftOut = trialsLeftOut_;
+        out.trialsCountedNo = trialsCountedNo_;
+        return out;
     }
 
     std::vector<TableError> setAside;
@@ -207,6 +255,7 @@ private:
     {
         CsvRecord record;
         while (records.Next(record)) {
+            ++rowsRead_;
             if (!input_.setRowsAside) {
                 take(record);
                 continue;
@@ -214,6 +263,7 @@ private:
             try {
                 take(record);
             } catch (TableError& problem) {
+                if (problem.problem() == TableProblem::TooManyLevels) throw;  // the table, not the row
                 if (setAside.size() < kMaxSetAside) setAside.push_back(std::move(problem));
                 ++setAsideCount;
             }
@@ -224,10 +274,12 @@ private:
     bool Take(const CsvRecord& record)
     {
         if (record.size() != header_.size()) {
+            ++rows_;
             throw TableError(TableProblem::FieldCount, record.line(), std::to_string(record.size()),
                              std::to_string(header_.size()));
         }
         if (!filter_.Keeps(record)) return false;
+        ++rows_;
         const std::size_t column = *roles_[Role::Participant];
         if (Trimmed(record[column]).empty()) {
             throw TableError(TableProblem::EmptyParticipant, record.line(), Quoted(header_[column]));
@@ -239,11 +291,18 @@ private:
     {
         const std::uint32_t participant = participants_.Number(Trimmed(record[*roles_[Role::Participant]]));
         if (roles_[Role::Group]) {
-            groups_.Check(participant, Trimmed(record[*roles_[Role::Group]]), participants_[participant],
-                          record.line());
+            const std::string_view group = Trimmed(record[*roles_[Role::Group]]);
+            if (!Missing(group) && groups_.Check(participant, group, participants_[participant], record.line()) &&
+                groups_.Count() > maxLevels_) {
+                TooManyLevels(Role::Group, header_.line(), "over " + std::to_string(maxLevels_));
+            }
         }
+        const std::size_t knownConditions = conditions_.size();
         const std::uint32_t condition =
             conditions_.Number(roles_[Role::Condition] ? Trimmed(record[*roles_[Role::Condition]]) : std::string_view());
+        if (conditions_.size() > knownConditions && conditions_.size() > maxLevels_) {
+            TooManyLevels(Role::Condition, header_.line(), "over " + std::to_string(maxLevels_));
+        }
         bool isNew = false;
         Cell& cell = tally_.At(participant, condition, record.line(), isNew);
         if (isNewOut) *isNewOut = isNew;
@@ -260,14 +319,23 @@ private:
     long double Count(const CsvRecord& record, Role role, study::InputField field)
     {
         refusedColumn_ = std::string(header_[*roles_[role]]);
-        return study::ReadCount(record[*roles_[role]], 0, field);
+        return study::ReadCount(record[*roles_[role]], {decimal_, input_.naWords}, 0, field);
+    }
+
+    bool Missing(std::string_view text) const { return study::IsMissingValue(text, input_.naWords); }
+
+    // Stops the reading: the column has more levels than a study has.
+    [[noreturn]] void TooManyLevels(Role role, long headerLine, const std::string& levels) const
+    {
+        throw TableError(TableProblem::TooManyLevels, headerLine, Quoted(header_[*roles_[role]]),
+                         std::string(RoleName(role)), levels);
     }
 
     [[noreturn]] void Unknown(const CsvRecord& record, std::size_t column, std::string_view value,
                               const std::string& accepted, const char* options) const
     {
         throw TableError(TableProblem::UnknownValue, record.line(), Quoted(header_[column]), std::string(value),
-                         "it takes " + accepted + " (in any case); " + options + " name others");
+                         "it takes " + accepted + " (with A to Z in any case); " + options + " name others");
     }
 
     const CellsInput& input_;
@@ -281,6 +349,15 @@ private:
     Groups groups_;
     Tally tally_;
     std::string refusedColumn_;
+    std::size_t maxLevels_;
+    char decimal_;
+    std::uint64_t rowsRead_ = 0, rows_ = 0;
+    std::uint64_t trialsLeftOut_ = 0, trialsCountedNo_ = 0;
+
+    // A trial log's conditions should each have this many rows or more on
+    // average; below, a column of trial-by-trial values was likely chosen.
+    static constexpr std::size_t kRowsPerLevel = 10;
+    static constexpr std::size_t kFewLevels = 20;  // any log may have this many
 };
 
 }  // namespace
@@ -288,18 +365,23 @@ private:
 Cells ReadCells(ByteSource& in, const CellsInput& input, DialectChoice dialect)
 {
     TableShape shape;
-    shape.fits = [&](const CsvRecord& header) { return HasLayout(header, input.columns); };
+    shape.fits = [&](const CsvRecord& header) { return HasLayout(header, input.columns, input.groupByName); };
     TableReader table(in, shape, dialect);
     const CsvRecord& header = table.header();
-    RoleColumns roles = FindRoles(header, input.columns);
+    RoleColumns roles = FindRoles(header, input.columns, input.groupByName);
     const Layout layout = SettleLayout(header, roles, input.columns, input.layout);
-    CellReader reader(input, header, roles);
+    CellReader reader(input, header, roles, table.dialect().decimal);
     if (layout == Layout::Trials) reader.ReadTrials(table.records());
     else reader.ReadCounts(table.records());
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < header.size(); ++i) names.emplace_back(header[i]);
-    return {reader.Finish(), table.dialect(), roles[Role::Group].has_value(), std::move(names), roles, layout,
-            std::move(reader.setAside), reader.setAsideCount};
+    Cells cells = reader.Finish(header.line(), layout == Layout::Trials);
+    for (std::size_t i = 0; i < header.size(); ++i) cells.header.emplace_back(header[i]);
+    cells.dialect = table.dialect();
+    cells.grouped = roles[Role::Group].has_value();
+    cells.roles = roles;
+    cells.layout = layout;
+    cells.setAside = std::move(reader.setAside);
+    cells.setAsideCount = reader.setAsideCount;
+    return cells;
 }
 
 }  // namespace sdt::batch

@@ -92,24 +92,42 @@ std::optional<GroupIndex> IndexNamed(std::string_view code)
 StudyCells ComputeStudyCells(Cells cells, study::Correction correction)
 {
     StudyCells study;
-    Numbering participants(study.participants), conditions(study.conditions), groups(study.groups);
+    study.conditions = cells.conditions;
+    study.conditionColumn = cells.roles[Role::Condition].has_value();
+    std::unordered_map<std::string, std::size_t> conditionNumbers;
+    for (std::size_t c = 0; c < study.conditions.size(); ++c) conditionNumbers.emplace(study.conditions[c], c);
+    Numbering participants(study.participants), groups(study.groups);
     study.results.reserve(cells.cells.size());
+    study.conditionOf.reserve(cells.cells.size());
     for (const Cell& cell : cells.cells) {
         const std::size_t p = participants.Of(cell.participant);
-        const std::size_t c = conditions.Of(cell.condition);
-        if (cells.grouped) {
-            const std::size_t g = groups.Of(cell.group);
-            if (study.groupOf.size() <= p) study.groupOf.resize(p + 1);
-            study.groupOf[p] = g;
+        if (p == study.firstCell.size()) {
+            study.firstCell.push_back(study.results.size());
+            study.groupOf.emplace_back();
+            if (cells.grouped && !cell.group.empty()) study.groupOf[p] = groups.Of(cell.group);
         }
+        study.conditionOf.push_back(conditionNumbers.at(cell.condition));
         study.results.push_back(ComputeCell(cell, correction));
-        if (study.cellAt.size() <= p) study.cellAt.resize(p + 1);
-        if (study.cellAt[p].size() <= c) study.cellAt[p].resize(c + 1);
-        study.cellAt[p][c] = study.results.size() - 1;
     }
-    for (auto& row : study.cellAt) row.resize(study.conditions.size());
+    study.firstCell.push_back(study.results.size());
     study.cells = std::move(cells);
     return study;
+}
+
+std::optional<std::size_t> StudyCells::CellAt(std::size_t participant, std::size_t condition) const
+{
+    const auto from = conditionOf.begin() + static_cast<std::ptrdiff_t>(firstCell[participant]);
+    const auto to = conditionOf.begin() + static_cast<std::ptrdiff_t>(firstCell[participant + 1]);
+    const auto at = std::lower_bound(from, to, condition);
+    if (at == to || *at != condition) return std::nullopt;
+    return static_cast<std::size_t>(at - conditionOf.begin());
+}
+
+std::string StudyCells::ConditionLabel(std::size_t condition) const
+{
+    const std::string& name = conditions[condition];
+    if (!name.empty()) return name;
+    return conditionColumn ? "(empty)" : "all";
 }
 
 group::IndexData IndexDataOf(const StudyCells& study, GroupIndex index)
@@ -120,13 +138,13 @@ group::IndexData IndexDataOf(const StudyCells& study, GroupIndex index)
     data.groups = study.groups;
     data.groupOf = study.groupOf;
     data.testEachParticipant = index == GroupIndex::DPrime || index == GroupIndex::C;
-    for (const auto& row : study.cellAt) {
-        std::vector<std::optional<group::IndexData::Value>> values;
-        for (const auto& cell : row) {
-            const auto& indices = cell ? study.results[*cell].indices : std::nullopt;
-            values.push_back(indices ? ValueOf(*indices, index) : std::nullopt);
+    data.values.resize(study.participants.size());
+    for (std::size_t p = 0; p < study.participants.size(); ++p) {
+        for (std::size_t i = study.firstCell[p]; i < study.firstCell[p + 1]; ++i) {
+            const auto& indices = study.results[i].indices;
+            if (!indices) continue;
+            if (const auto value = ValueOf(*indices, index)) data.values[p].push_back({study.conditionOf[i], *value});
         }
-        data.values.push_back(std::move(values));
     }
     return data;
 }

@@ -24,8 +24,18 @@ struct StudyCells {
     Cells cells;
     std::vector<CellResult> results;  // one for each cell
     std::vector<std::string> participants, conditions, groups;  // each in order of first appearance
-    std::vector<std::size_t> groupOf;  // each participant's group, where there are groups
-    std::vector<std::vector<std::optional<std::size_t>>> cellAt;  // [participant][condition]: its cell
+    std::vector<std::optional<std::size_t>> groupOf;  // each participant's group, where it has one
+    std::vector<std::size_t> conditionOf;  // each cell's condition
+    // Participant p's cells are firstCell[p] to firstCell[p + 1] - 1, by condition.
+    std::vector<std::size_t> firstCell;
+    bool conditionColumn = false;  // the table has one
+
+    // The cell of a participant in a condition, where there is one.
+    std::optional<std::size_t> CellAt(std::size_t participant, std::size_t condition) const;
+    // A condition's name in a report or a picture: "all" for the one
+    // condition of a table without a condition column, "(empty)" for an
+    // empty value in one, so that neither is taken for a condition of that name.
+    std::string ConditionLabel(std::size_t condition) const;
 };
 
 StudyCells ComputeStudyCells(Cells cells, study::Correction correction);

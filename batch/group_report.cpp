@@ -36,11 +36,26 @@ private:
     std::string percent_;
 };
 
-std::string Listed(const std::vector<std::string>& names)
+// Lists of participants and cells are cut here: a study may have thousands.
+constexpr std::size_t kMostListed = 20;
+
+// "a, b, c", or "a, b, ... and 35 more" past `most` names, of `total` in all.
+std::string Listed(const std::vector<std::string>& names, std::size_t total = 0, std::size_t most = kMostListed)
 {
+    total = std::max(total, names.size());
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    for (std::size_t i = 0; i < names.size() && i < most; ++i) text += (text.empty() ? "" : ", ") + names[i];
+    if (total > most) text += ", ... and " + std::to_string(total - most) + " more";
     return text;
+}
+
+std::vector<std::string> NamesOf(const std::vector<std::size_t>& participants, const group::IndexData& data)
+{
+    std::vector<std::string> names;
+    for (std::size_t p = 0; p < participants.size() && p < kMostListed; ++p) {
+        names.push_back(data.participants[participants[p]]);
+    }
+    return names;
 }
 
 std::string Padded(std::string text, std::size_t width)
@@ -69,7 +84,7 @@ void AppendTable(std::vector<std::string>& lines, const std::vector<std::vector<
 std::string TestText(const NamedTest& t, std::string_view index, const Writer& number)
 {
     const TestResult& r = t.result;
-    const auto df = [&](const std::optional<long double>& d) { return number(d); };
+    const auto df = [](const std::optional<long double>& d) { return d ? study::DegreesOfFreedomText(*d) : "-"; };
     const auto difference = [&] {
         return "difference " + number(r.estimate) + " (" + number.Interval(r.lo, r.hi) + ")";
     };
@@ -129,14 +144,14 @@ std::string TestName(TestKind kind)
     return {};
 }
 
-void AppendSummaries(std::vector<std::string>& lines, const IndexResult& r, const Writer& number)
+void AppendSummaries(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r,
+                     const Writer& number)
 {
     std::vector<std::vector<std::string>> rows = {
         {"Summary", "n", "mean", "SD", "SE", number.percent() + "% interval", "median"}};
     for (const group::SummaryRow& row : r.analysis.summaries) {
         const group::Summary& s = row.summary;
-        std::string name = r.data.conditions[row.condition];
-        if (name.empty()) name = "all";
+        std::string name = study.ConditionLabel(row.condition);
         if (row.group) name += ", " + r.data.groups[*row.group];
         rows.push_back({name, std::to_string(s.n), number(s.mean), number(s.sd), number(s.se),
                         s.lo ? number(s.lo) + " to " + number(s.hi) : "-", number(s.median)});
@@ -144,15 +159,14 @@ void AppendSummaries(std::vector<std::string>& lines, const IndexResult& r, cons
     AppendTable(lines, rows, "  ");
 }
 
-void AppendWithin(std::vector<std::string>& lines, const IndexResult& r, const Writer& number)
+void AppendWithin(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r,
+                  const Writer& number)
 {
     const group::IndexAnalysis& a = r.analysis;
     if (a.within.empty()) return;
-    std::vector<std::string> leftOut;
-    for (std::size_t p : a.leftOut) leftOut.push_back(r.data.participants[p]);
     lines.push_back("");
     lines.push_back("  Within participants: " + std::to_string(a.complete) + " with every condition" +
-                    (leftOut.empty() ? "" : "; left out: " + Listed(leftOut)));
+                    (a.leftOut.empty() ? "" : "; left out: " + Listed(NamesOf(a.leftOut, r.data), a.leftOut.size())));
     const std::string index(IndexLabel(r.index));
     bool pairwise = false;
     for (const NamedTest& t : a.within) {
@@ -161,24 +175,33 @@ void AppendWithin(std::vector<std::string>& lines, const IndexResult& r, const W
             lines.push_back("    Pairwise paired t, Holm-adjusted:");
             pairwise = true;
         }
-        if (t.levelA) name = (t.kind == TestKind::PairwiseT ? "  " : name + ", ") + r.data.conditions[*t.levelA] +
-                             " - " + r.data.conditions[*t.levelB];
+        if (t.levelA) name = (t.kind == TestKind::PairwiseT ? "  " : name + ", ") + study.ConditionLabel(*t.levelA) +
+                             " - " + study.ConditionLabel(*t.levelB);
         lines.push_back("    " + name + ": " + TestText(t, index, number));
+    }
+    if (a.pairsLeftOut) {
+        const std::size_t k = r.data.conditions.size();
+        lines.push_back("    Pairwise paired t: not computed for " + std::to_string(k) + " conditions (" +
+                        std::to_string(k * (k - 1) / 2) + " pairs); --pairwise computes them");
     }
 }
 
-void AppendBetween(std::vector<std::string>& lines, const IndexResult& r, const Writer& number)
+void AppendBetween(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r,
+                   const Writer& number)
 {
     const group::IndexAnalysis& a = r.analysis;
     if (a.between.empty()) return;
     lines.push_back("");
     std::string heading = "  Between groups";
     if (r.data.groups.size() == 2) heading += " (" + r.data.groups[0] + " - " + r.data.groups[1] + ")";
-    lines.push_back(heading + ", in each condition:");
+    heading += ", in each condition";
+    if (!a.withoutGroup.empty()) {
+        heading += "; left out, without a group: " + Listed(NamesOf(a.withoutGroup, r.data), a.withoutGroup.size());
+    }
+    lines.push_back(heading + ":");
     const std::string index(IndexLabel(r.index));
     for (const NamedTest& t : a.between) {
-        std::string condition = r.data.conditions[*t.condition];
-        if (condition.empty()) condition = "all";
+        const std::string condition = study.ConditionLabel(*t.condition);
         const std::string text = t.result.undefined ? TestName(t.kind) + " " + TestText(t, index, number)
                                                     : TestText(t, index, number);
         lines.push_back("    " + condition + ": " + text);
@@ -198,10 +221,11 @@ void AppendParticipants(std::vector<std::string>& lines, const IndexResult& r, c
     }
 }
 
-// Who lacks which condition, and which cells are incomplete and why.
+// Who lacks which condition, and which cells are incomplete and why; the
+// first few of each, and how many there are.
 void AppendCells(std::vector<std::string>& lines, const StudyCells& study)
 {
-    std::size_t complete = 0;
+    std::size_t complete = 0, incompleteCount = 0;
     std::vector<std::string> incomplete;
     for (std::size_t i = 0; i < study.results.size(); ++i) {
         const Outcome& outcome = study.results[i].outcome;
@@ -209,19 +233,24 @@ void AppendCells(std::vector<std::string>& lines, const StudyCells& study)
             ++complete;
             continue;
         }
+        if (++incompleteCount > kMostListed) continue;
         const Cell& cell = study.cells.cells[i];
-        incomplete.push_back(cell.participant + (cell.condition.empty() ? "" : " in " + cell.condition) + " (" +
-                             outcome.code + ")");
+        incomplete.push_back(cell.participant +
+                             (study.conditionColumn ? " in " + study.ConditionLabel(study.conditionOf[i]) : "") +
+                             " (" + outcome.code + ")");
     }
     lines.push_back("Cells: " + std::to_string(complete) + " of " + std::to_string(study.results.size()) +
-                    " complete" + (incomplete.empty() ? "" : "; incomplete: " + Listed(incomplete)));
+                    " complete" + (incomplete.empty() ? "" : "; incomplete: " + Listed(incomplete, incompleteCount)));
+    const std::size_t all = study.participants.size() * study.conditions.size();
+    if (all == study.results.size()) return;
+    // Only as far as the names listed: the cells there are tell how many lack one.
     std::vector<std::string> missing;
-    for (std::size_t p = 0; p < study.cellAt.size(); ++p) {
-        for (std::size_t c = 0; c < study.conditions.size(); ++c) {
-            if (!study.cellAt[p][c]) missing.push_back(study.participants[p] + " in " + study.conditions[c]);
+    for (std::size_t p = 0; p < study.participants.size() && missing.size() < kMostListed; ++p) {
+        for (std::size_t c = 0; c < study.conditions.size() && missing.size() < kMostListed; ++c) {
+            if (!study.CellAt(p, c)) missing.push_back(study.participants[p] + " in " + study.ConditionLabel(c));
         }
     }
-    if (!missing.empty()) lines.push_back("No trials of: " + Listed(missing));
+    lines.push_back("No trials of: " + Listed(missing, all - study.results.size()));
 }
 
 }  // namespace
@@ -234,14 +263,22 @@ std::vector<std::string> GroupReportLines(const StudyCells& study, const std::ve
     std::string heading = "Group analysis of " + std::to_string(study.participants.size()) + " participants in " +
                           std::to_string(study.conditions.size()) + " condition" +
                           (study.conditions.size() == 1 ? "" : "s");
-    if (study.conditions.size() > 1) heading += " (" + Listed(study.conditions) + ")";
-    if (!study.groups.empty()) {
+    if (study.conditions.size() > 1) {
+        std::vector<std::string> labels;
+        for (std::size_t c = 0; c < study.conditions.size() && c < kMostListed; ++c) {
+            labels.push_back(study.ConditionLabel(c));
+        }
+        heading += " (" + Listed(labels, study.conditions.size()) + ")";
+    }
+    if (study.cells.grouped) {
         std::vector<std::string> groups;
-        for (std::size_t g = 0; g < study.groups.size(); ++g) {
-            const auto n = std::count(study.groupOf.begin(), study.groupOf.end(), g);
+        for (std::size_t g = 0; g < study.groups.size() && g < kMostListed; ++g) {
+            const auto n = std::count(study.groupOf.begin(), study.groupOf.end(), std::optional<std::size_t>(g));
             groups.push_back(study.groups[g] + ": " + std::to_string(n));
         }
-        heading += ", groups " + Listed(groups);
+        const auto none = std::count(study.groupOf.begin(), study.groupOf.end(), std::nullopt);
+        if (!groups.empty()) heading += ", groups " + Listed(groups, study.groups.size());
+        if (none > 0) heading += (groups.empty() ? ", " : "; ") + std::to_string(none) + " without a group";
     }
     lines.push_back(heading);
     lines.push_back("Correction: " + std::string(study::CorrectionCode(correction)) +
@@ -250,9 +287,9 @@ std::vector<std::string> GroupReportLines(const StudyCells& study, const std::ve
     for (const IndexResult& r : results) {
         lines.push_back("");
         lines.push_back(std::string(IndexLabel(r.index)));
-        AppendSummaries(lines, r, number);
-        AppendWithin(lines, r, number);
-        AppendBetween(lines, r, number);
+        AppendSummaries(lines, study, r, number);
+        AppendWithin(lines, study, r, number);
+        AppendBetween(lines, study, r, number);
         AppendParticipants(lines, r, number);
     }
     return lines;

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "analysis/study/number_text.h"
+#include "io/texts.h"
 
 namespace sdt::batch {
 
-IndexResult AnalyzeIndex(const StudyCells& study, GroupIndex index, long double level)
+IndexResult AnalyzeIndex(const StudyCells& study, GroupIndex index, long double level, bool everyPair)
 {
     group::IndexData data = IndexDataOf(study, index);
-    group::IndexAnalysis analysis = group::Analyze(data, level);
+    group::IndexAnalysis analysis = group::Analyze(data, level, everyPair);
     return {index, std::move(data), std::move(analysis)};
 }
 
@@ -97,7 +98,7 @@ void WriteTestsTable(const std::vector<IndexResult>& results, std::ostream& out,
 {
     out << Header({"index", "test", "participant", "condition", "level_a", "level_b", "n", "statistic", "df1", "df2",
                    "p", "p_holm", "estimate", "lo", "hi", "effect", "effect_lo", "effect_hi", "epsilon",
-                   "p_corrected", "method"},
+                   "p_corrected", "method", "note"},
                   dialect);
     for (const IndexResult& r : results) {
         for (const auto* tests : {&r.analysis.within, &r.analysis.between, &r.analysis.participantTests}) {
@@ -113,6 +114,7 @@ void WriteTestsTable(const std::vector<IndexResult>& results, std::ostream& out,
                 line.Number(x.estimate).Number(x.lo).Number(x.hi);
                 line.Number(x.effect).Number(x.effectLo).Number(x.effectHi).Number(x.epsilon).Number(x.pCorrected);
                 line.Text(MethodName(x.method));
+                line.Text(x.undefined ? texts::UndefinedText(*x.undefined) : std::string());
                 out << line.Done();
             }
         }

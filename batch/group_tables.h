@@ -16,8 +16,9 @@ struct IndexResult {
     group::IndexAnalysis analysis;
 };
 
-// One index analysed across the study's participants at `level`.
-IndexResult AnalyzeIndex(const StudyCells& study, GroupIndex index, long double level);
+// One index analysed across the study's participants at `level`; the
+// pairwise tests of many conditions only where `everyPair` asks.
+IndexResult AnalyzeIndex(const StudyCells& study, GroupIndex index, long double level, bool everyPair = false);
 
 // The result of `index` among `results`, or that index analysed anew where
 // it is none of them (a picture of an index the tables leave out).
@@ -31,8 +32,8 @@ void WriteSummaryTable(const std::vector<IndexResult>& results, std::ostream& ou
 
 // One row per test and index: index,test,participant,condition,level_a,
 // level_b,n,statistic,df1,df2,p,p_holm,estimate,lo,hi,effect,effect_lo,
-// effect_hi,epsilon,p_corrected,method; fields a test does not have are
-// blank.
+// effect_hi,epsilon,p_corrected,method,note; fields a test does not have are
+// blank, and `note` says why a test is not defined.
 void WriteTestsTable(const std::vector<IndexResult>& results, std::ostream& out, int digits,
                      const CsvDialect& dialect);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "batch/dialect.h"
 
 namespace sdt::batch {
@@ -11,6 +14,7 @@ struct Options {
     int digits = kDefaultDigits;  // significant digits of computed values
     DialectChoice dialect;        // settled from the header where not chosen
     unsigned jobs = 1;            // threads computing rows
+    std::vector<std::string> naWords;  // the table's own words for a missing count, beside NA, N/A, ...
 };
 
 }  // namespace sdt::batch

@@ -21,7 +21,7 @@ std::vector<std::string_view> Aliases(Role role)
     case Role::Participant: return {"participant", "subject", "subj", "id", "pid", "participantid", "subjectid"};
     case Role::Condition: return {"condition", "cond"};
     case Role::Group: return {};
-    case Role::Stimulus: return {"stimulus", "stim", "target", "trialtype", "signal"};
+    case Role::Stimulus: return {"stimulus", "stim", "target", "trialtype", "itemtype", "signal"};
     case Role::Response: return {"response", "resp"};
     case Role::Correct: return {"correct", "accuracy", "acc"};
     case Role::Hits: return {"hits", "hit"};
@@ -138,7 +138,7 @@ std::string NameKey(std::string_view name)
     return key;
 }
 
-RoleColumns FindRoles(const CsvRecord& header, const RoleNames& named)
+RoleColumns FindRoles(const CsvRecord& header, const RoleNames& named, bool groupByName)
 {
     std::vector<std::string> keys;
     for (std::size_t i = 0; i < header.size(); ++i) keys.push_back(NameKey(header[i]));
@@ -162,7 +162,9 @@ RoleColumns FindRoles(const CsvRecord& header, const RoleNames& named)
     // A column named for one role is not found by name for another.
     for (Role role : kRoles) {
         if (roles[role] || !named[static_cast<std::size_t>(role)].empty()) continue;
-        for (std::string_view alias : Aliases(role)) {
+        const std::vector<std::string_view> aliases =
+            role == Role::Group && groupByName ? std::vector<std::string_view>{"group"} : Aliases(role);
+        for (std::string_view alias : aliases) {
             const std::optional<std::size_t> at = find(alias);
             if (at && std::find(taken.begin(), taken.end(), *at) == taken.end()) {
                 roles[role] = at;
@@ -170,13 +172,22 @@ RoleColumns FindRoles(const CsvRecord& header, const RoleNames& named)
             }
         }
     }
+    // A group of each participant alone is no group: the participant column
+    // was named where the group's was meant.
+    if (const std::optional<std::size_t> group = roles[Role::Group]) {
+        const auto aliases = Aliases(Role::Participant);
+        const bool participantsName = std::find(aliases.begin(), aliases.end(), keys[*group]) != aliases.end();
+        if (roles[Role::Participant] == group || (!roles[Role::Participant] && participantsName)) {
+            throw TableError(TableProblem::GroupIsParticipant, header.line(), Quoted(header[*group]));
+        }
+    }
     return roles;
 }
 
-bool HasLayout(const CsvRecord& header, const RoleNames& named)
+bool HasLayout(const CsvRecord& header, const RoleNames& named, bool groupByName)
 {
     try {
-        const RoleColumns roles = FindRoles(header, named);
+        const RoleColumns roles = FindRoles(header, named, groupByName);
         return roles[Role::Participant] && (roles[Role::Hits] || roles[Role::Stimulus]);
     } catch (const TableError&) {
         return false;

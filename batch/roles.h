@@ -54,11 +54,13 @@ private:
 
 // The roles' columns in a header: the ones the user named (TableError if
 // the header has no such column), the others by the names researchers use
-// (participant, subject, id, ...; group only when named).
-RoleColumns FindRoles(const CsvRecord& header, const RoleNames& named);
+// (participant, subject, id, ...). A group is found by its name, "group",
+// only where `groupByName` asks (a window that shows what it found), else
+// only when named: a column of that name may hold something else.
+RoleColumns FindRoles(const CsvRecord& header, const RoleNames& named, bool groupByName = false);
 
 // Whether the header shows a layout: counts, or trials.
-bool HasLayout(const CsvRecord& header, const RoleNames& named);
+bool HasLayout(const CsvRecord& header, const RoleNames& named, bool groupByName = false);
 
 // The layout chosen, or the one the roles show; then checks that the
 // layout's roles are all there and unambiguous. A log with both a response

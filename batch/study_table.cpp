@@ -69,17 +69,26 @@ SessionColumns ColumnsOf(const TableColumns& columns, int session, long line)
     return c;
 }
 
-SessionInput ReadSession(const CsvRecord& record, const SessionColumns& columns, char decimal, int session)
+SessionInput ReadSession(const CsvRecord& record, const SessionColumns& columns, const CountSyntax& counts,
+                         int session)
 {
-    const long double signal = ReadCount(record[columns.signal], session, InputField::SignalTrials);
-    const long double noise = ReadCount(record[columns.noise], session, InputField::NoiseTrials);
+    const long double signal = ReadCount(record[columns.signal], counts, session, InputField::SignalTrials);
+    const long double noise = ReadCount(record[columns.noise], counts, session, InputField::NoiseTrials);
     if (columns.hits) {
-        return CountSession{ReadCount(record[*columns.hits], session, InputField::Hits), signal,
-                            ReadCount(record[*columns.falseAlarms], session, InputField::FalseAlarms), noise};
+        return CountSession{ReadCount(record[*columns.hits], counts, session, InputField::Hits), signal,
+                            ReadCount(record[*columns.falseAlarms], counts, session, InputField::FalseAlarms), noise};
     }
-    return RateSession{ReadRate(record[*columns.hitRate], decimal, session, InputField::HitRate), signal,
-                       ReadRate(record[*columns.falseAlarmRate], decimal, session, InputField::FalseAlarmRate),
-                       noise};
+    const auto rate = [&](std::string_view text, InputField field) {
+        if (IsMissingValue(text, counts.missing)) {
+            const std::size_t from = text.find_first_not_of(" \t");
+            const std::string_view value = from == std::string_view::npos ? std::string_view() : text.substr(from);
+            throw InputError(InputErrorKind::MissingValue, session, field,
+                             std::string(value.substr(0, value.find_last_not_of(" \t") + 1)));
+        }
+        return ReadRate(text, counts.decimal, session, field);
+    };
+    return RateSession{rate(record[*columns.hitRate], InputField::HitRate), signal,
+                       rate(record[*columns.falseAlarmRate], InputField::FalseAlarmRate), noise};
 }
 
 // One row's values where its inputs were taken, and what it says of itself.
@@ -88,13 +97,13 @@ struct RowOutcome {
     Outcome outcome;
 };
 
-RowOutcome Compute(const CsvRecord& record, const SessionColumns (&sessions)[2], char decimal,
+RowOutcome Compute(const CsvRecord& record, const SessionColumns (&sessions)[2], const CountSyntax& counts,
                    const Settings& settings)
 {
     RowOutcome computed;
     try {
-        computed.row = ComputeRow({ReadSession(record, sessions[0], decimal, 1),
-                                   ReadSession(record, sessions[1], decimal, 2), settings});
+        computed.row = ComputeRow({ReadSession(record, sessions[0], counts, 1),
+                                   ReadSession(record, sessions[1], counts, 2), settings});
     } catch (const InputError& refused) {
         computed.outcome = Refused(refused, "");
         return computed;
@@ -116,7 +125,7 @@ void AppendValues(std::string& line, const std::optional<Row>& row, int digits, 
 }  // namespace
 
 RowTally WriteStudyTable(ByteSource& in, std::ostream& out, const Options& options, const Settings& settings,
-                         std::vector<StudyRowResult>* results)
+                         std::vector<StudyRowResult>* results, std::string* labelColumn, std::size_t keepAtMost)
 {
     std::mutex taken;
     TableReader table(in, StudyTable(), options.dialect);
@@ -125,9 +134,12 @@ RowTally WriteStudyTable(ByteSource& in, std::ostream& out, const Options& optio
                                        ColumnsOf(table.columns(), 2, headerLine)};
     const CsvDialect dialect = table.dialect();
 
+    if (labelColumn && !table.columns().passThrough().empty()) {
+        *labelColumn = std::string(table.header()[table.columns().passThrough()[0]]);
+    }
     out << table.OutputHeader();
     const RowWriter row = [&](const CsvRecord& record, std::string& line) {
-        const RowOutcome computed = Compute(record, sessions, dialect.decimal, settings);
+        const RowOutcome computed = Compute(record, sessions, {dialect.decimal, options.naWords}, settings);
         table.AppendPassThrough(line, record);
         AppendValues(line, computed.row, options.digits, dialect);
         line.append(CorrectionCode(settings.correction)).append(1, dialect.delimiter);
@@ -137,8 +149,10 @@ RowTally WriteStudyTable(ByteSource& in, std::ostream& out, const Options& optio
         if (results) {
             const auto& passed = table.columns().passThrough();
             std::lock_guard lock(taken);
-            results->push_back({record.line(), passed.empty() ? std::string() : std::string(record[passed[0]]),
-                                computed.row, computed.outcome.code});
+            if (results->size() < keepAtMost) {
+                results->push_back({record.line(), passed.empty() ? std::string() : std::string(record[passed[0]]),
+                                    computed.row, computed.outcome.code, computed.outcome.error});
+            }
         }
         return computed.outcome.result;
     };

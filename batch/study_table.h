@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 
 #include <optional>
@@ -23,15 +24,19 @@ namespace sdt::batch {
 // An unreadable table throws TableError naming the line.
 //
 // Where `results` is given, each row's values (for a picture of them) are
-// kept there too, in input order.
+// kept there too, in input order, for at most `keepAtMost` rows (a picture
+// of more is not drawn: their memory would be spent for nothing), and
+// `labelColumn` names the column their labels come from.
 struct StudyRowResult {
     long line;
     std::string label;  // the first passed-through field, empty where there is none
     std::optional<study::Row> row;
     std::string code;   // the row's error code
+    std::string error;  // the same in words
 };
 
 RowTally WriteStudyTable(ByteSource& in, std::ostream& out, const Options& options, const study::Settings& settings,
-                         std::vector<StudyRowResult>* results = nullptr);
+                         std::vector<StudyRowResult>* results = nullptr, std::string* labelColumn = nullptr,
+                         std::size_t keepAtMost = SIZE_MAX);
 
 }  // namespace sdt::batch

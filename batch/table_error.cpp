@@ -1,10 +1,17 @@
 #include "batch/table_error.h"
 
 #include "batch/csv.h"
+#include "io/printable.h"
 
 namespace sdt::batch {
 
 namespace {
+
+// " is empty", or " holds the missing value "NA"".
+std::string Empty(const std::string& value)
+{
+    return value.empty() ? " is empty" : " holds the missing value \"" + value + "\"";
+}
 
 // The words of each problem, in English, as the terminal tool prints them.
 std::string ProblemText(TableProblem problem, const std::string& subject, const std::string& detail,
@@ -21,6 +28,8 @@ std::string ProblemText(TableProblem problem, const std::string& subject, const 
     case TableProblem::TooManyFields:
         return "the record has more than " + std::to_string(kMaxRecordFields) + " fields";
     case TableProblem::NoHeader: return "the input has no header row";
+    case TableProblem::Utf16:
+        return "the file looks like UTF-16 text, which is not read; save it as UTF-8 (in a spreadsheet: CSV UTF-8)";
     case TableProblem::MissingColumn: return "no column named " + subject + " (" + detail + ")";
     case TableProblem::RepeatedColumn: return "the column " + subject + " appears twice";
     case TableProblem::ResultColumnName: return "the column " + subject + " has the name of a result column";
@@ -39,13 +48,24 @@ std::string ProblemText(TableProblem problem, const std::string& subject, const 
     case TableProblem::UnknownValue:
         return "column " + subject + ": \"" + detail + "\" is not a value it takes; " + more;
     case TableProblem::EmptyResponse:
-        return "column " + subject + " is empty: a trial without a response; --missing skip leaves such trials "
-               "out, --missing no counts them as \"no\"";
+        return "column " + subject + Empty(detail) +
+               ": a trial without a response; --missing skip leaves such trials out, --missing no counts them "
+               "as \"no\"";
+    case TableProblem::MissingStimulus:
+        return "column " + subject + Empty(detail) + ": a trial without a stimulus; --missing skip leaves such "
+                                                    "trials out";
     case TableProblem::EmptyParticipant: return "column " + subject + " is empty: a trial of no participant";
     case TableProblem::DuplicateCell: return subject + " has a second row (the first is on line " + detail + ")";
     case TableProblem::GroupChanges:
         return "participant " + subject + " is in group " + detail + " here but was in " + more;
+    case TableProblem::GroupIsParticipant:
+        return "--group names " + subject + ", the column of the participants; a group is what participants share "
+               "(patient or control, an age band) and has a column of its own";
     case TableProblem::MissingFilterColumn: return "--where names " + subject + ", which is not a column (" + detail + ")";
+    case TableProblem::TooManyLevels:
+        return "column " + subject + ", taken as the " + detail + ", has " + more +
+               " different values, more than a study has " + detail + "s: was it chosen by mistake? --" + detail +
+               " names another column; --max-levels N allows more";
     }
     return {};
 }
@@ -55,7 +75,7 @@ std::string ProblemText(TableProblem problem, const std::string& subject, const 
 TableError::TableError(TableProblem problem, long line, std::string subject, std::string detail, std::string more)
     : problem_(problem),
       line_(line),
-      message_("line " + std::to_string(line) + ": " + ProblemText(problem, subject, detail, more))
+      message_("line " + std::to_string(line) + ": " + io::Printable(ProblemText(problem, subject, detail, more)))
 {
 }
 

@@ -15,6 +15,7 @@ enum class TableProblem {
     RecordTooLong,     // more than kMaxRecordBytes of field text
     TooManyFields,     // more than kMaxRecordFields fields
     NoHeader,          // the input is empty
+    Utf16,             // the bytes look like UTF-16 (a byte order mark, or NULs among the header's letters)
     MissingColumn,     // subject: the column; detail: what the header looks like
     RepeatedColumn,    // subject: the column as the header or the table's shape names it
     ResultColumnName,  // subject: a passed-through column named like a result column
@@ -28,11 +29,14 @@ enum class TableProblem {
     AmbiguousRoles,      // subject: the roles; detail: the two columns and the options that choose
     MissingRoles,        // subject: the layout; detail: what it needs, found and not
     UnknownValue,        // subject: the column; detail: the value; more: what is accepted
-    EmptyResponse,       // subject: the column
+    EmptyResponse,       // subject: the column; detail: the missing value as written
+    MissingStimulus,     // subject: the column; detail: the missing value as written
     EmptyParticipant,    // subject: the column
     DuplicateCell,       // subject: the participant and condition; detail: the line it was first on
     GroupChanges,        // subject: the participant; detail: the two groups; more: the first group's line
+    GroupIsParticipant,  // subject: the column named as the group, which holds the participants
     MissingFilterColumn, // subject: the column a --where names; detail: the header's columns
+    TooManyLevels,       // subject: the column; detail: its role, condition or group; more: its levels
 };
 
 // An unreadable table: the problem, the line it is on, and what it is about.

@@ -40,6 +40,17 @@ private:
     bool quoted_ = false;
 };
 
+// UTF-16 starts with its byte order mark, and writes ASCII letters with a
+// NUL before or after each.
+bool LooksUtf16(std::string_view bytes)
+{
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+    const std::string_view head = bytes.substr(0, 64);
+    std::size_t nuls = 0;
+    for (char c : head) nuls += c == '\0';
+    return head.size() >= 4 && nuls * 3 >= head.size();
+}
+
 }  // namespace
 
 // Gives the bytes read to settle the header again, then the rest.
@@ -98,6 +109,7 @@ TableReader::TableReader(ByteSource& source, const TableShape& shape, DialectCho
 {
     replay_->ReadHeader();
     const std::string headerBytes(replay_->Unread());
+    if (LooksUtf16(headerBytes)) throw TableError(TableProblem::Utf16, 1);
     const auto hasRequired = [&](const CsvRecord& header) { return HasColumns(header, shape.required); };
     dialect_ = SettleDialect(headerBytes, shape.fits ? shape.fits : hasRequired, choice);
     reader_ = std::make_unique<CsvReader>(*replay_, dialect_.delimiter);

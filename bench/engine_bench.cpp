@@ -101,7 +101,7 @@ void BM_BatchRows(benchmark::State& state)
         std::istringstream in(csv);
         sdt::batch::StreamSource source(in);
         std::ostringstream out;
-        benchmark::DoNotOptimize(sdt::batch::WriteComparisonTable(source, out, {5, {}, jobs}));
+        benchmark::DoNotOptimize(sdt::batch::WriteComparisonTable(source, out, {5, {}, jobs, {}}));
     }
     state.SetItemsProcessed(state.iterations() * rows);
     state.SetLabel(std::to_string(jobs) + (jobs == 1 ? " thread" : " threads"));

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::optional<std::string> out =
         fuzz::RunAtOneAndTwoThreads(input, [](sdt::batch::ByteSource& in, std::ostream& out, unsigned jobs) {
-            sdt::batch::WriteComparisonTable(in, out, {sdt::batch::kDefaultDigits, {}, jobs});
+            sdt::batch::WriteComparisonTable(in, out, {sdt::batch::kDefaultDigits, {}, jobs, {}});
         });
     if (!out) return 0;
 

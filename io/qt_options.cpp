@@ -1,6 +1,7 @@
 #include "io/qt_options.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace sdt::io {
 
@@ -47,6 +48,38 @@ std::string QtOptionsHelp()
         text += line;
     }
     return text;
+}
+
+std::string MissingDisplay(int argc, const char* const* argv, const Environment& environment)
+{
+    const auto set = [&](const char* name) {
+        const char* value = environment(name);
+        return value && *value;
+    };
+    std::string_view platforms = set("QT_QPA_PLATFORM") ? environment("QT_QPA_PLATFORM") : "";
+    bool displayNamed = set("DISPLAY") || set("WAYLAND_DISPLAY");
+    // As Qt looks for them: before it knows which other options take a value.
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QtOption* option = FindQtOption(argv[i]);
+        if (!option) continue;
+        if (option->name == "-platform") {
+            platforms = argv[++i];
+        } else if (option->name == "-display") {
+            displayNamed = true;
+            ++i;
+        }
+    }
+    if (displayNamed) return {};
+    // Qt tries the plugins of a list in turn, "wayland;xcb"; one besides xcb may need no display.
+    while (!platforms.empty()) {
+        const std::size_t end = platforms.find(';');
+        const std::string_view platform = platforms.substr(0, end);
+        const std::string_view name = platform.substr(0, platform.find(':'));
+        if (!name.empty() && name != "xcb") return {};
+        platforms = end == std::string_view::npos ? std::string_view() : platforms.substr(end + 1);
+    }
+    return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set; run it in a desktop session or over "
+           "ssh -X, or give -platform offscreen to run it without one";
 }
 
 }  // namespace sdt::io

@@ -8,8 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 #include "io/cp932.h"
 
@@ -68,12 +73,19 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
+    Descriptor(Descriptor&& other) noexcept : fd_(other.Release()) {}
     // Returns 0 or the errno of the close.
     int Close()
     {
         const int result = ::close(fd_);
         fd_ = -1;
         return result != 0 && errno != EINTR ? errno : 0;
+    }
+    int Release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
     }
 
 private:
@@ -169,6 +181,17 @@ std::string Folder(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Whether a link may have been planted by someone else for the writer to
+// follow: the kernel's protected_symlinks rule, for links this program
+// follows itself.
+bool Planted(const std::string& link)
+{
+    struct stat own {}, folder {};
+    if (::lstat(link.c_str(), &own) != 0 || ::stat(Folder(link).c_str(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return shared && own.st_uid != ::geteuid() && own.st_uid != folder.st_uid;
+}
+
 // The file a chain of symbolic links ends at, which need not exist yet:
 // the export replaces that file and leaves the links as they are.
 std::string LinkTarget(std::string path)
@@ -177,6 +200,7 @@ std::string LinkTarget(std::string path)
         char target[PATH_MAX];
         const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
         if (n < 0) return path;  // not a link, or nothing there: open reports the rest
+        if (Planted(path)) ThrowFileError(EACCES);
         const std::string link(target, static_cast<std::size_t>(n));
         path = link.front() == '/' ? link : Folder(path) + "/" + link;
     }
@@ -190,35 +214,137 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
-// Writes the bytes to a new file beside `target` and renames it over the
-// target once they are on disk, so that a failure anywhere leaves the old
-// file as it was and no new file behind. `existing` is the target's status
-// when it exists.
-void ReplaceFile(const std::string& target, const std::string& bytes, const struct stat* existing)
+// The temporary files being written, for a signal that ends the program to
+// remove: fixed slots, since the handler may not allocate or lock.
+constexpr std::size_t kTemporarySlots = 16;
+std::atomic<const char*> temporaries[kTemporarySlots];
+
+extern "C" void RemoveTemporariesAndEnd(int signal)
 {
-    std::string temporary = Folder(target) + "/.sdtcompare-XXXXXX";
-    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0) ThrowFileError(errno);
-    int error = 0;
-    if (existing) {
-        // Only root can hand the file back to another owner, so a refusal is
-        // no failure; the mode is kept always.
-        static_cast<void>(::fchown(fd.get(), existing->st_uid, existing->st_gid));
-        if (::fchmod(fd.get(), existing->st_mode & 07777) != 0) error = errno;
-    } else if (::fchmod(fd.get(), NewFileMode()) != 0) {
-        error = errno;
+    for (std::atomic<const char*>& slot : temporaries) {
+        if (const char* path = slot.load()) ::unlink(path);
     }
-    if (error == 0) error = WriteAll(fd.get(), bytes);
-    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
-    if (error == 0) error = fd.Close();
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        ThrowFileError(error);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+// Once per process, for the signals the program leaves to their default.
+void WatchEndingSignals()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction current {};
+            if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+            struct sigaction removing {};
+            removing.sa_handler = RemoveTemporariesAndEnd;
+            sigemptyset(&removing.sa_mask);
+            ::sigaction(signal, &removing, nullptr);
+        }
+    });
+}
+
+// A temporary file beside its target, made with its bytes on disk, and
+// removed unless renamed over the target; known to the signal handler while
+// it exists.
+class Temporary {
+public:
+    explicit Temporary(const std::string& target) : path_(Folder(target) + "/.sdtcompare-XXXXXX")
+    {
+        WatchEndingSignals();
+        fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
+        if (fd_ < 0) ThrowFileError(errno);
+        for (std::atomic<const char*>& slot : temporaries) {
+            const char* empty = nullptr;
+            if (slot.compare_exchange_strong(empty, path_.c_str())) {
+                slot_ = &slot;
+                break;
+            }
+        }
     }
+    ~Temporary()
+    {
+        if (fd_ >= 0) ::close(fd_);
+        if (!renamed_) ::unlink(path_.c_str());
+        if (slot_) slot_->store(nullptr);
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    // Writes the bytes with the target's owner and mode, or a new file's.
+    void Write(const std::string& bytes, const struct stat* existing)
+    {
+        int error = 0;
+        if (existing) {
+            // Only root can hand the file back to another owner, so a refusal is
+            // no failure; the mode is kept always.
+            static_cast<void>(::fchown(fd_, existing->st_uid, existing->st_gid));
+            if (::fchmod(fd_, existing->st_mode & 07777) != 0) error = errno;
+        } else if (::fchmod(fd_, NewFileMode()) != 0) {
+            error = errno;
+        }
+        if (error == 0) error = WriteAll(fd_, bytes);
+        if (error == 0 && ::fsync(fd_) != 0) error = errno;
+        if (error == 0) {
+            const int result = ::close(fd_);
+            fd_ = -1;
+            if (result != 0 && errno != EINTR) error = errno;
+        }
+        if (error != 0) ThrowFileError(error);
+    }
+
+    void RenameOver(const std::string& target)
+    {
+        if (::rename(path_.c_str(), target.c_str()) != 0) ThrowFileError(errno);
+        renamed_ = true;
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::atomic<const char*>* slot_ = nullptr;
+    bool renamed_ = false;
+};
+
+// Where a file of a set goes, and how: a regular file (or none yet) is
+// replaced through a temporary file, a device or a FIFO written in place.
+struct Destination {
+    std::string target;
+    std::optional<struct stat> existing;  // the regular file replaced
+    std::optional<Descriptor> inPlace;    // a device or FIFO open for writing
+};
+
+Destination Open(const std::string& path)
+{
+    Destination destination{LinkTarget(path), std::nullopt, std::nullopt};
+    // Opening for writing without truncating touches nothing and asks the
+    // file system what a plain overwrite would: a read-only file is refused
+    // even where its folder would let it be replaced. Non-blocking: a FIFO
+    // without a reader is refused at once instead of freezing the caller.
+    Descriptor probe(::open(destination.target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (probe.get() < 0) {
+        if (errno != ENOENT) ThrowFileError(errno);
+        return destination;
+    }
+    struct stat status {};
+    if (::fstat(probe.get(), &status) != 0) ThrowFileError(errno);
+    if (S_ISREG(status.st_mode)) {
+        destination.existing = status;
+        return destination;
+    }
+    destination.inPlace.emplace(probe.Release());
+    return destination;
 }
 
 }  // namespace
+
+std::string WriteFailureText(int systemError)
+{
+    if (systemError == ETIMEDOUT) {
+        return "nothing read it for " + std::to_string(kReaderWait.count()) + " seconds";
+    }
+    return std::strerror(systemError);
+}
 
 void WriteReportFile(const std::string& path, const std::vector<std::string>& utf8Rows)
 {
@@ -230,29 +356,45 @@ void WriteReportFile(const std::string& path, const std::vector<std::string>& ut
     WriteFileBytes(path, bytes);
 }
 
-void WriteFileBytes(const std::string& path, const std::string& bytes)
+void WriteFileBytes(const std::string& path, const std::string& bytes) { WriteFilesBytes({{path, bytes}}); }
+
+void WriteFilesBytes(const std::vector<FileBytes>& files)
 {
-    const std::string target = LinkTarget(path);
-    // Opening for writing without truncating touches nothing and asks the
-    // file system what a plain overwrite would: a read-only file is refused
-    // even where its folder would let it be replaced. Non-blocking: a FIFO
-    // without a reader is refused at once instead of freezing the caller.
-    Descriptor probe(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (probe.get() < 0) {
-        if (errno != ENOENT) ThrowFileError(errno);
-        ReplaceFile(target, bytes, nullptr);
-        return;
+    // Every temporary is removed by its destructor unless it was renamed.
+    std::vector<Destination> destinations;
+    std::vector<std::unique_ptr<Temporary>> temporaries;
+    const auto failing = [&](std::size_t i, const auto& step) {
+        try {
+            step();
+        } catch (const FileError& failed) {
+            throw FileError(failed.code(), failed.systemError(), files[i].path);
+        }
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        failing(i, [&] {
+            Destination& destination = destinations.emplace_back(Open(files[i].path));
+            if (destination.inPlace) {
+                temporaries.emplace_back();
+                return;
+            }
+            temporaries.push_back(std::make_unique<Temporary>(destination.target));
+            temporaries.back()->Write(files[i].bytes, destination.existing ? &*destination.existing : nullptr);
+        });
     }
-    struct stat status {};
-    if (::fstat(probe.get(), &status) != 0) ThrowFileError(errno);
-    if (S_ISREG(status.st_mode)) {
-        probe.Close();
-        ReplaceFile(target, bytes, &status);
-        return;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        failing(i, [&] {
+            Destination& destination = destinations[i];
+            if (!destination.inPlace) {
+                temporaries[i]->RenameOver(destination.target);
+                return;
+            }
+            // A device or a FIFO with a reader cannot be replaced, only written.
+            if (const int error = WriteToReader(destination.inPlace->get(), files[i].bytes); error != 0) {
+                ThrowFileError(error);
+            }
+            if (const int error = destination.inPlace->Close(); error != 0) ThrowFileError(error);
+        });
     }
-    // A device or a FIFO with a reader cannot be replaced, only written.
-    if (const int error = WriteToReader(probe.get(), bytes); error != 0) ThrowFileError(error);
-    if (const int error = probe.Close(); error != 0) ThrowFileError(error);
 }
 
 }  // namespace sdt::io

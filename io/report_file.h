@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sdt::io {
@@ -10,14 +11,20 @@ namespace sdt::io {
 // and the system's error number.
 class FileError : public std::exception {
 public:
-    explicit FileError(int code, int systemError = 0) : code_(code), systemError_(systemError) {}
+    explicit FileError(int code, int systemError = 0, std::string failedPath = {})
+        : code_(code), systemError_(systemError), failedPath_(std::move(failedPath))
+    {
+    }
     int code() const noexcept { return code_; }
     int systemError() const noexcept { return systemError_; }
+    // Of a set of files, the one that could not be written.
+    const std::string& failedPath() const noexcept { return failedPath_; }
     const char* what() const noexcept override { return "file error"; }
 
 private:
     int code_;
     int systemError_;
+    std::string failedPath_;
 };
 
 // The code of a system error: 3 for a missing folder, 4 for too many open
@@ -41,5 +48,30 @@ void WriteReportFile(const std::string& path, const std::vector<std::string>& ut
 // The bytes written as WriteReportFile writes its rows: a file replaced
 // whole or not at all, a device or FIFO in place.
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// The words of a write's failure: the system's, but for a FIFO or device
+// that took nothing for three seconds.
+std::string WriteFailureText(int systemError);
+
+// One file of a set and its new bytes.
+struct FileBytes {
+    std::string path;
+    std::string bytes;
+};
+
+// Writes a set of files that belong together (a table and its summaries):
+// every file's new bytes go to a temporary file first, and only once all are
+// on disk are they renamed over the old ones, so that a failure leaves the
+// old set whole rather than new files beside old ones. FileError names the
+// path that failed in failedPath().
+void WriteFilesBytes(const std::vector<FileBytes>& files);
+
+// A path that is a symbolic link is followed to the file it names, except a
+// link in a folder anyone may write to with the sticky bit (as /tmp), owned
+// by neither the writer nor the folder's owner: someone else may have put it
+// there to have the writer replace a file of the writer's. That is refused
+// with EACCES, as the kernel's protected_symlinks rule refuses to follow it.
+// Temporary files of a write under way are removed when the program is
+// ended by SIGINT, SIGTERM or SIGHUP (where it has no handler of its own).
 
 }  // namespace sdt::io

@@ -4,6 +4,7 @@
 
 #include "analysis/report/input_syntax.h"
 #include "io/cp932.h"
+#include "io/printable.h"
 #include "io/report_file.h"
 
 namespace sdt::texts {
@@ -94,17 +95,19 @@ std::string OfSession(int session) { return session > 0 ? " of session " + std::
 std::string InputErrorText(const study::InputError& error)
 {
     const std::string what = "the " + FieldWords(error.field()) + OfSession(error.session());
-    const std::string given = what + (error.text().empty() ? "" : ", \"" + error.text() + "\",");
-    const std::string session = std::to_string(error.session());
+    const std::string given = what + (error.text().empty() ? "" : ", \"" + io::Printable(error.text()) + "\",");
+    // A cell of a study's own table is one session; a study table's row has two.
+    const std::string session = error.session() > 0 ? "session " + std::to_string(error.session()) : "the cell";
     switch (error.kind()) {
     case study::InputErrorKind::MissingValue:
         return error.text().empty() ? what + " is empty" : given + " is a missing value";
-    case study::InputErrorKind::NotACount: return (error.text().empty() ? what : given) + " is not a whole number";
+    case study::InputErrorKind::NotACount:
+        return (error.text().empty() ? what : given) + " is not a count (a whole number from 0, in digits)";
     case study::InputErrorKind::CountTooLarge: return what + " is larger than 2^62";
     case study::InputErrorKind::NoTrials: return what + " is 0; the rates need at least one trial of each kind";
-    case study::InputErrorKind::HitsExceedTrials: return "session " + session + " has more hits than signal trials";
+    case study::InputErrorKind::HitsExceedTrials: return session + " has more hits than signal trials";
     case study::InputErrorKind::FalseAlarmsExceedTrials:
-        return "session " + session + " has more false alarms than noise trials";
+        return session + " has more false alarms than noise trials";
     case study::InputErrorKind::NotANumber:
         return error.text().empty() ? what + " is empty" : given + " is not a number";
     case study::InputErrorKind::WrongDecimal: {

@@ -1,5 +1,7 @@
 #include "plot/canvas.h"
 
+#include "plot/figures.h"
+
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -25,6 +27,18 @@ Canvas::Canvas(QPainter& painter, const QRectF& area)
     painter_.setRenderHint(QPainter::Antialiasing);
 }
 
+namespace {
+
+// A text far past any label's length is cut: the raster engine does not
+// survive a line of a million characters.
+QString Shown(const QString& text)
+{
+    constexpr int kMost = 4 * static_cast<int>(kMaxLabelCharacters);
+    return text.size() <= kMost ? text : text.left(kMost - 1) + QChar(0x2026);
+}
+
+}  // namespace
+
 QFont Canvas::Font(double size, bool bold) const
 {
     QFont font(kFamily);
@@ -37,27 +51,30 @@ QFont Canvas::Font(double size, bool bold) const
 // outlines keep their shape at small sizes, where hinting would bend them.
 double Canvas::TextWidth(const QString& text, double size, bool bold) const
 {
-    return QFontMetricsF(Font(size, bold)).horizontalAdvance(text) / 8;
+    return QFontMetricsF(Font(size, bold)).horizontalAdvance(Shown(text)) / 8;
 }
 
 double Canvas::TextHeight(double size) const { return QFontMetricsF(Font(size, false)).ascent() / 8; }
 
-void Canvas::Text(const QPointF& at, const QString& text, double size, Align align, bool bold, const QColor& colour)
+void Canvas::Text(const QPointF& at, const QString& text, double size, Align align, bool bold, const QColor& colour,
+                  bool halo)
 {
     QPainterPath path;
-    path.addText(QPointF(0, 0), Font(size, bold), text);
+    path.addText(QPointF(0, 0), Font(size, bold), Shown(text));
     const double width = TextWidth(text, size, bold);
     const double shift = align == Align::Left ? 0 : align == Align::Centre ? -width / 2 : -width;
     QTransform place;
     place.translate(at.x() + shift, at.y());
     place.scale(1.0 / 8, 1.0 / 8);
-    painter_.fillPath(place.map(path), colour);
+    const QPainterPath placed = place.map(path);
+    if (halo) painter_.strokePath(placed, QPen(Qt::white, 2 * scale_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.fillPath(placed, colour);
 }
 
 void Canvas::UpwardText(const QPointF& at, const QString& text, double size)
 {
     QPainterPath path;
-    path.addText(QPointF(0, 0), Font(size, false), text);
+    path.addText(QPointF(0, 0), Font(size, false), Shown(text));
     const double width = TextWidth(text, size);
     QTransform place;
     place.translate(at.x(), at.y());

@@ -21,9 +21,10 @@ public:
     const QRectF& Area() const { return area_; }
 
     enum class Align { Left, Centre, Right };
-    // Text whose baseline starts, centres or ends at `at`, in design points of type size.
+    // Text whose baseline starts, centres or ends at `at`, in design points
+    // of type size; with a halo, outlined in white, to read over markers.
     void Text(const QPointF& at, const QString& text, double size, Align align, bool bold = false,
-              const QColor& colour = Qt::black);
+              const QColor& colour = Qt::black, bool halo = false);
     // The same turned a quarter left, reading upwards, centred on `at`.
     void UpwardText(const QPointF& at, const QString& text, double size);
     double TextWidth(const QString& text, double size, bool bold = false) const;

@@ -67,12 +67,14 @@ void Draw(Canvas& canvas, const ConditionsFigure& figure)
     const double labelRoom = upright ? widest : canvas.TextHeight(kTickSize);
     const double caption = 1.4 * canvas.TextHeight(kTickSize);
     const double bottom = area.bottom() - kGap * u - caption - labelRoom - 4 * u;
-    canvas.Text({area.center().x(), area.bottom() - kGap * u},
-                QString::fromStdString("Black: each condition's mean with its " + figure.level +
-                                       " interval; grey: each participant"),
-                FittingSize(canvas, "Black: each condition's mean with its 95% interval; grey: each participant",
-                            kTickSize, area.width() - 2 * kGap * u),
-                Canvas::Align::Centre, false, QColor(0x44, 0x44, 0x44));
+    const QString legend = QString::fromStdString(
+        "Black: each condition's mean with its " + figure.level + " interval; " +
+        (figure.participantsDrawn ? std::string("grey: each participant")
+                                  : "the " + std::to_string(figure.participantCount) +
+                                        " participants' own values are not drawn"));
+    canvas.Text({area.center().x(), area.bottom() - kGap * u}, legend,
+                FittingSize(canvas, legend, kTickSize, area.width() - 2 * kGap * u), Canvas::Align::Centre, false,
+                QColor(0x44, 0x44, 0x44));
 
     for (std::size_t p = 0; p < figure.panels.size(); ++p) {
         const ConditionsFigure::Panel& panel = figure.panels[p];

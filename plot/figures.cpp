@@ -38,10 +38,65 @@ std::optional<Format> FormatOf(std::string_view path)
     return std::nullopt;
 }
 
-Size DefaultSize(Format format)
+Size DefaultSize(Format format, const Figure& figure)
 {
-    // A picture for a page: 1600 by 1000 pixels, or 400 by 250 points.
-    return format == Format::Png ? Size{1600, 1000} : Size{400, 250};
+    // A picture for a page: 400 by 250 points, or 1600 by 1000 pixels; a
+    // forest plot's rows at least 11 points apart, as its labels need.
+    double height = 250;
+    if (const auto* forest = std::get_if<ForestFigure>(&figure)) {
+        height = std::max(height, 70 + 11.0 * static_cast<double>(forest->rows.size()));
+    }
+    const double scale = format == Format::Png ? 4 : 1;
+    return {400 * scale, height * scale};
+}
+
+std::string Elided(std::string_view text, std::size_t most)
+{
+    std::size_t characters = 0, at = 0;
+    for (; at < text.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (starts && characters++ == most) break;
+    }
+    if (at == text.size()) return std::string(text);
+    // Room for the ellipsis: one character fewer.
+    std::size_t cut = at;
+    do --cut;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80);
+    return std::string(text.substr(0, cut)) + "\u2026";
+}
+
+namespace {
+
+std::string Over(std::size_t count, const char* what, std::size_t most)
+{
+    return std::to_string(count) + " " + what + "; a picture shows at most " + std::to_string(most);
+}
+
+}  // namespace
+
+std::string TooLargeToDraw(const Figure& figure)
+{
+    struct Visitor {
+        std::string operator()(const RocFigure& f) const
+        {
+            if (f.series.size() > kMaxConditions) return Over(f.series.size(), "conditions", kMaxConditions);
+            if (f.points.size() > kMaxRocPoints) return Over(f.points.size(), "cells", kMaxRocPoints);
+            return {};
+        }
+        std::string operator()(const ConditionsFigure& f) const
+        {
+            if (f.conditions.size() > kMaxConditions) return Over(f.conditions.size(), "conditions", kMaxConditions);
+            if (f.panels.size() > kMaxPanels) return Over(f.panels.size(), "groups", kMaxPanels);
+            return {};
+        }
+        std::string operator()(const ForestFigure& f) const
+        {
+            const std::size_t rows = f.rows.size() + f.rowsNotHeld;
+            if (rows > kMaxForestRows) return Over(rows, "rows", kMaxForestRows);
+            return {};
+        }
+    };
+    return std::visit(Visitor{}, figure);
 }
 
 }  // namespace sdt::plot

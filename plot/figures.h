@@ -40,6 +40,10 @@ struct ConditionsFigure {
     std::vector<std::string> conditions;
     std::string level;       // "95%"
     std::vector<Panel> panels;
+    // Participants past kMaxParticipantLines are not drawn (their panels'
+    // participants are empty); the caption says how many there are.
+    bool participantsDrawn = true;
+    std::size_t participantCount = 0;
 };
 
 // One line per row: a difference with its interval, or why there is none.
@@ -53,12 +57,29 @@ struct ForestFigure {
     std::string axisLabel;  // "difference in d′ (session 1 − session 2)"
     std::string level;
     std::vector<Row> rows;
+    std::size_t rowsNotHeld = 0;  // rows of the table past those held: too many to draw
 };
 
 using Figure = std::variant<RocFigure, ConditionsFigure, ForestFigure>;
 
 // Whether a figure has anything to draw.
 bool HasData(const Figure& figure);
+
+// What a picture can hold and still be read; more would only take memory
+// and time, and could not be told apart.
+inline constexpr std::size_t kMaxLabelCharacters = 40;  // longer labels end in "…"
+inline constexpr std::size_t kMaxForestRows = 200;
+inline constexpr std::size_t kMaxConditions = 40;        // a conditions picture's, and ROC space's series
+inline constexpr std::size_t kMaxPanels = 12;
+inline constexpr std::size_t kMaxParticipantLines = 500;  // beyond, participants' own values are not drawn
+inline constexpr std::size_t kMaxRocPoints = 20000;
+
+// A label cut to kMaxLabelCharacters characters (of UTF-8) with "…".
+std::string Elided(std::string_view text, std::size_t most = kMaxLabelCharacters);
+
+// Why the figure holds more than a picture can show ("412000 cells; a
+// picture shows at most 20000"); empty where it can be drawn.
+std::string TooLargeToDraw(const Figure& figure);
 
 enum class Format { Svg, Png, Pdf };
 
@@ -71,6 +92,8 @@ struct Size {
     double height;
 };
 
-Size DefaultSize(Format format);
+// A page's picture; a forest plot grows taller with its rows, so that its
+// labels keep their size.
+Size DefaultSize(Format format, const Figure& figure);
 
 }  // namespace sdt::plot

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <new>
+#include <optional>
 #include <variant>
 
 #include "io/report_file.h"
@@ -21,17 +23,47 @@ namespace sdt::plot {
 
 namespace {
 
-std::string ProblemText(PlotProblem problem, const std::string& path, int systemError)
+std::string ProblemText(PlotProblem problem, const std::string& path, int systemError, const std::string& detail)
 {
     switch (problem) {
     case PlotProblem::UnknownFormat:
         return "cannot tell the picture's format from " + path + ": name it .svg, .png or .pdf";
     case PlotProblem::NothingToPlot: return "nothing to plot in " + path + ": no value can be drawn";
+    case PlotProblem::TooLarge:
+        return "not drawn in " + path + ": " + detail;
     case PlotProblem::CannotWrite:
-        return "cannot write " + path + (systemError ? ": " + std::string(std::strerror(systemError)) : "");
+        return "cannot write " + path + (systemError ? ": " + io::WriteFailureText(systemError) : "");
     case PlotProblem::CannotDraw: return "cannot draw " + path + ": not enough memory for a picture of that size";
     }
     return {};
+}
+
+// The largest time gmtime_r and the creation date's 14 digits take.
+constexpr long long kLastSecondOf9999 = 253402300799LL;
+
+// SOURCE_DATE_EPOCH as whole seconds from 0 to the end of 9999; nothing
+// where it is not set or is anything else.
+std::optional<std::time_t> SourceDateEpoch()
+{
+    const char* text = std::getenv("SOURCE_DATE_EPOCH");
+    if (!text || !*text || std::strlen(text) > 12) return std::nullopt;
+    long long seconds = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c < '0' || *c > '9') return std::nullopt;
+        seconds = seconds * 10 + (*c - '0');
+    }
+    if (seconds > kLastSecondOf9999) return std::nullopt;
+    return static_cast<std::time_t>(seconds);
+}
+
+QtMessageHandler qtMessages = nullptr;
+
+// Qt's offscreen platform asks for a runtime folder it never uses, and warns
+// on every picture where a terminal session (ssh, cron, CI) has none.
+void WithoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (qtMessages) qtMessages(type, context, message);
 }
 
 // Fonts and painting need a Qt application; a terminal program has none,
@@ -39,6 +71,7 @@ std::string ProblemText(PlotProblem problem, const std::string& path, int system
 void EnsureApplication()
 {
     if (QCoreApplication::instance()) return;
+    qtMessages = qInstallMessageHandler(WithoutRuntimeFolderWarning);
     static int argc = 3;
     static char name[] = "sdtreport", option[] = "-platform", platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
@@ -92,12 +125,10 @@ void FixCreationDate(std::string& pdf)
     const std::string key = "/CreationDate (D:";
     const std::size_t at = pdf.find(key);
     if (at == std::string::npos) return;
-    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    const std::time_t when = epoch ? static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10)) : 0;
+    const std::time_t when = SourceDateEpoch().value_or(0);
     std::tm utc{};
-    gmtime_r(&when, &utc);
     char date[16];
-    std::strftime(date, sizeof date, "%Y%m%d%H%M%S", &utc);
+    if (!gmtime_r(&when, &utc) || std::strftime(date, sizeof date, "%Y%m%d%H%M%S", &utc) != 14) return;
     const std::size_t from = at + key.size();
     if (pdf.size() >= from + 15 && pdf[from + 14] != ')') pdf.replace(from, 14, date);
 }
@@ -133,20 +164,32 @@ std::string RenderPdf(const Figure& figure, Size size)
 
 }  // namespace
 
-PlotError::PlotError(PlotProblem problem, std::string path, int systemError)
-    : problem_(problem), message_(ProblemText(problem, path, systemError))
+PlotError::PlotError(PlotProblem problem, std::string path, int systemError, const std::string& detail)
+    : problem_(problem), message_(ProblemText(problem, path, systemError, detail))
 {
 }
 
 std::string Render(const Figure& figure, Format format, Size size)
 {
     EnsureApplication();
-    switch (format) {
-    case Format::Svg: return RenderSvg(figure, size);
-    case Format::Png: return RenderPng(figure, size);
-    case Format::Pdf: return RenderPdf(figure, size);
+    // Qt's painting reports a failed allocation by throwing, as ours does.
+    try {
+        switch (format) {
+        case Format::Svg: return RenderSvg(figure, size);
+        case Format::Png: return RenderPng(figure, size);
+        case Format::Pdf: return RenderPdf(figure, size);
+        }
+    } catch (const std::bad_alloc&) {
     }
     return {};
+}
+
+std::string SourceDateEpochProblem()
+{
+    const char* text = std::getenv("SOURCE_DATE_EPOCH");
+    if (!text || SourceDateEpoch()) return {};
+    return "SOURCE_DATE_EPOCH=" + Elided(text) +
+           " is not whole seconds from 0 to 253402300799 (the end of 9999); the PDF's creation date is 1970-01-01";
 }
 
 Format CheckPlotPath(const std::string& path)
@@ -159,8 +202,15 @@ Format CheckPlotPath(const std::string& path)
 void WritePlot(const std::string& path, const Figure& figure, std::optional<Size> size)
 {
     const Format format = CheckPlotPath(path);
+    if (const std::string crowded = TooLargeToDraw(figure); !crowded.empty()) {
+        throw PlotError(PlotProblem::TooLarge, path, 0, crowded);
+    }
     if (!HasData(figure)) throw PlotError(PlotProblem::NothingToPlot, path);
-    const std::string bytes = Render(figure, format, size ? *size : DefaultSize(format));
+    std::string bytes;
+    try {
+        bytes = Render(figure, format, size ? *size : DefaultSize(format, figure));
+    } catch (const std::bad_alloc&) {
+    }
     if (bytes.empty()) throw PlotError(PlotProblem::CannotDraw, path);
     try {
         io::WriteFileBytes(path, bytes);

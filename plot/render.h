@@ -12,13 +12,14 @@ namespace sdt::plot {
 enum class PlotProblem {
     UnknownFormat,  // the file's extension is none of .svg, .png, .pdf
     NothingToPlot,  // the figure holds no value that can be drawn
+    TooLarge,       // the figure holds more than a picture can show: detail says what
     CannotWrite,    // the file could not be written: the system's reason
-    CannotDraw,     // no memory for an image of the size asked
+    CannotDraw,     // no memory for the picture
 };
 
 class PlotError : public std::exception {
 public:
-    PlotError(PlotProblem problem, std::string path, int systemError = 0);
+    PlotError(PlotProblem problem, std::string path, int systemError = 0, const std::string& detail = {});
     PlotProblem problem() const noexcept { return problem_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
@@ -29,8 +30,13 @@ private:
 
 // The picture's bytes: the same bytes for the same figure, every time (the
 // PDF's creation date is SOURCE_DATE_EPOCH, or 1970, not the clock's). Empty
-// where the memory does not hold a PNG of that size.
+// where the memory does not hold it.
 std::string Render(const Figure& figure, Format format, Size size);
+
+// Why SOURCE_DATE_EPOCH is not taken as the PDF's creation date: it must be
+// whole seconds since 1970 up to the end of year 9999. Empty where it is
+// taken or not set.
+std::string SourceDateEpochProblem();
 
 // Checks the path's extension before any work is done (PlotError).
 Format CheckPlotPath(const std::string& path);

@@ -13,22 +13,27 @@ std::string Short(long double x) { return study::NumberText(x, 3); }
 
 std::string PText(long double p) { return p < 0.001L ? "p < 0.001" : "p = " + Short(p); }
 
-// The within test in one line, as a paper's figure caption gives it.
+std::string Df(const std::optional<long double>& df) { return study::DegreesOfFreedomText(*df); }
+
+// The within test in one line, as a paper's figure caption gives it; where
+// participants lacked a condition, the number it took.
 std::string WithinText(const group::IndexAnalysis& analysis)
 {
+    const std::string taken =
+        analysis.leftOut.empty() ? "" : " (" + std::to_string(analysis.complete) + " participants with every condition)";
     for (const group::NamedTest& t : analysis.within) {
         const group::TestResult& r = t.result;
         const bool paired = t.kind == group::TestKind::PairedT;
         const bool anova = t.kind == group::TestKind::RepeatedAnova;
         if (!paired && !anova) continue;
         const std::string name = paired ? "paired t" : "repeated-measures ANOVA";
-        if (r.undefined || !r.p) return name + " not defined";
+        if (r.undefined || !r.p) return name + " not defined" + taken;
         if (paired) {
-            return "paired t(" + Short(*r.df1) + ") = " + Short(*r.statistic) + ", " + PText(*r.p) + ", dz = " +
-                   Short(*r.effect);
+            return "paired t(" + Df(r.df1) + ") = " + Short(*r.statistic) + ", " + PText(*r.p) + ", dz = " +
+                   Short(*r.effect) + taken;
         }
-        return "F(" + Short(*r.df1) + ", " + Short(*r.df2) + ") = " + Short(*r.statistic) + ", " + PText(*r.p) +
-               ", Greenhouse-Geisser \u03b5 = " + Short(*r.epsilon);
+        return "F(" + Df(r.df1) + ", " + Df(r.df2) + ") = " + Short(*r.statistic) + ", " + PText(*r.p) +
+               ", Greenhouse-Geisser \u03b5 = " + Short(*r.epsilon) + taken;
     }
     return {};
 }
@@ -56,19 +61,16 @@ RocFigure RocOf(const batch::StudyCells& study)
 {
     RocFigure figure;
     figure.title = "ROC space";
-    for (const std::string& condition : study.conditions) figure.series.push_back(condition.empty() ? "all" : condition);
-    for (std::size_t p = 0; p < study.cellAt.size(); ++p) {
-        for (std::size_t c = 0; c < study.conditions.size(); ++c) {
-            const auto& cell = study.cellAt[p][c];
-            if (!cell || !study.results[*cell].indices) continue;
-            const study::SessionIndices& s = *study.results[*cell].indices;
-            figure.points.push_back({static_cast<double>(s.f), static_cast<double>(s.h), c});
-        }
+    for (std::size_t c = 0; c < study.conditions.size(); ++c) figure.series.push_back(Elided(study.ConditionLabel(c)));
+    for (std::size_t i = 0; i < study.results.size(); ++i) {
+        if (!study.results[i].indices) continue;
+        const study::SessionIndices& s = *study.results[i].indices;
+        figure.points.push_back({static_cast<double>(s.f), static_cast<double>(s.h), study.conditionOf[i]});
     }
     return figure;
 }
 
-ConditionsFigure ConditionsOf(const batch::IndexResult& result, long double level)
+ConditionsFigure ConditionsOf(const batch::StudyCells& study, const batch::IndexResult& result, long double level)
 {
     const group::IndexData& data = result.data;
     ConditionsFigure figure;
@@ -76,15 +78,17 @@ ConditionsFigure ConditionsOf(const batch::IndexResult& result, long double leve
     figure.title = figure.axisLabel + " by condition";
     figure.subtitle = WithinText(result.analysis);
     figure.level = LevelText(level);
-    for (const std::string& condition : data.conditions) figure.conditions.push_back(condition.empty() ? "all" : condition);
+    for (std::size_t c = 0; c < data.conditions.size(); ++c) figure.conditions.push_back(Elided(study.ConditionLabel(c)));
+    figure.participantCount = data.participants.size();
+    figure.participantsDrawn = data.participants.size() <= kMaxParticipantLines;
     const std::size_t groups = std::max<std::size_t>(1, data.groups.size());
     for (std::size_t g = 0; g < groups; ++g) {
         ConditionsFigure::Panel panel;
-        if (!data.groups.empty()) panel.name = data.groups[g];
-        for (std::size_t p = 0; p < data.participants.size(); ++p) {
+        if (!data.groups.empty()) panel.name = Elided(data.groups[g]);
+        for (std::size_t p = 0; p < data.participants.size() && figure.participantsDrawn; ++p) {
             if (!data.groups.empty() && data.groupOf[p] != g) continue;
-            std::vector<std::optional<double>> row;
-            for (const auto& v : data.values[p]) row.push_back(v ? std::optional<double>(static_cast<double>(v->x)) : std::nullopt);
+            std::vector<std::optional<double>> row(data.conditions.size());
+            for (const group::IndexData::Entry& e : data.values[p]) row[e.condition] = static_cast<double>(e.value.x);
             panel.participants.push_back(std::move(row));
         }
         panel.means.resize(data.conditions.size());
@@ -101,17 +105,18 @@ ConditionsFigure ConditionsOf(const batch::IndexResult& result, long double leve
     return figure;
 }
 
-ForestFigure ForestOf(const std::vector<batch::StudyRowResult>& rows, batch::GroupIndex index, long double level)
+ForestFigure ForestOf(const std::vector<batch::StudyRowResult>& rows, batch::GroupIndex index, long double level,
+                      const std::string& labelColumn, std::size_t tableRows)
 {
     const std::string symbol = IndexSymbol(index);
     ForestFigure figure;
-    figure.title = "Session 1 \u2212 session 2: " + symbol;
+    figure.title = symbol + ", session 1 \u2212 session 2" + (labelColumn.empty() ? "" : " by " + Elided(labelColumn));
     figure.axisLabel = "difference in " + symbol;
     figure.level = LevelText(level);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const batch::StudyRowResult& r = rows[i];
         ForestFigure::Row row;
-        row.label = r.label.empty() ? "row " + std::to_string(i + 1) : r.label;
+        row.label = r.label.empty() ? "row " + std::to_string(i + 1) : Elided(r.label);
         const study::IndexComparison* comparison = nullptr;
         if (r.row) {
             switch (index) {
@@ -131,6 +136,7 @@ ForestFigure ForestOf(const std::vector<batch::StudyRowResult>& rows, batch::Gro
         }
         figure.rows.push_back(std::move(row));
     }
+    figure.rowsNotHeld = tableRows > rows.size() ? tableRows - rows.size() : 0;
     return figure;
 }
 

@@ -14,12 +14,16 @@ namespace sdt::plot {
 // Every cell at its (f, h), one series per condition.
 RocFigure RocOf(const batch::StudyCells& study);
 
-// One index by condition, a panel per group, the within test under the title.
-ConditionsFigure ConditionsOf(const batch::IndexResult& result, long double level);
+// One index by condition, a panel per group, the within test under the
+// title with the participants it took.
+ConditionsFigure ConditionsOf(const batch::StudyCells& study, const batch::IndexResult& result, long double level);
 
 // study --batch: each row's difference of the index with its interval,
-// labelled by its first passed-through field (or its number).
-ForestFigure ForestOf(const std::vector<batch::StudyRowResult>& rows, batch::GroupIndex index, long double level);
+// labelled by its first passed-through field (or its number), which
+// `labelColumn` names where there is one; `tableRows`, where more than the
+// rows held, is how many the table has.
+ForestFigure ForestOf(const std::vector<batch::StudyRowResult>& rows, batch::GroupIndex index, long double level,
+                      const std::string& labelColumn = {}, std::size_t tableRows = 0);
 
 // The index's name as a paper writes it: d′, c, ln β, A′, B″, ...
 std::string IndexSymbol(batch::GroupIndex index);

@@ -83,7 +83,8 @@ std::string HelpText()
         "Environment: LC_ALL, LC_MESSAGES and LANG choose the language; DISPLAY or\n"
         "WAYLAND_DISPLAY names the display.\n"
         "Exit status: 0 once the window is closed; 2 for a command line it cannot\n"
-        "take; 3 when --help or --version cannot write to standard output.\n"
+        "take or no display to open the window on; 3 when --help or --version cannot\n"
+        "write to standard output.\n"
         "See sdtstudy(1).\n";
     return text;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "io/qt_options.h"
 #include "io/standard_output.h"
 #include "sdt_version.h"
 #include "study_window/application.h"
@@ -27,6 +28,10 @@ int main(int argc, char** argv)
         return sdt::io::kExitUsage;
     case CommandLine::Action::OpenWindow:
         break;
+    }
+    if (const std::string missing = sdt::io::MissingDisplay(argc, argv); !missing.empty()) {
+        std::fprintf(stderr, "sdtstudy: %s\n", missing.c_str());
+        return sdt::io::kExitUsage;
     }
     QApplication app(argc, argv);
     SetUpApplication(app, line.language);

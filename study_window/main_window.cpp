@@ -89,7 +89,12 @@ StudyWindow::StudyWindow(QWidget* parent) : QMainWindow(parent)
     UpdateActions();
 }
 
-StudyWindow::~StudyWindow() = default;
+StudyWindow::~StudyWindow()
+{
+    // Going, the window takes the focus from a text being typed, which would
+    // read the table again.
+    disconnect(options_, nullptr, this, nullptr);
+}
 
 void StudyWindow::CreateDocks()
 {
@@ -256,6 +261,7 @@ void StudyWindow::ShowOutcome(Outcome& outcome)
     } else if (read) {
         Loaded header;
         header.header = outcome.header;
+        header.roles = outcome.roles;
         options_->ShowColumns(header, newTable);
     }
 
@@ -467,6 +473,7 @@ void StudyWindow::About()
 
 void StudyWindow::closeEvent(QCloseEvent* event)
 {
+    disconnect(options_, nullptr, this, nullptr);
     computation_->Cancel();
     QSettings settings;
     settings.setValue(kGeometryKey, saveGeometry());

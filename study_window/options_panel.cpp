@@ -1,12 +1,16 @@
 #include "study_window/options_panel.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -57,7 +61,16 @@ QString IndexName(GroupIndex index)
     return {};
 }
 
-QString IndexTip(GroupIndex index) { return ColumnFormula(QString::fromUtf8(batch::IndexCode(index))); }
+QString IndexTip(GroupIndex index, study::Correction correction)
+{
+    return ColumnFormula(QString::fromUtf8(batch::IndexCode(index)), correction);
+}
+
+// A text typed applies once the typing pauses this long, or when it is left.
+constexpr int kTypingPauseMs = 1000;
+
+// Marks the Group box's None where a column named "group" was found.
+constexpr int kNoGroupRole = Qt::UserRole + 1;
 
 // The column a role's box names, or empty where the role is left to the header.
 std::string ChosenColumn(const QComboBox* box) { return box->currentData().toString().toStdString(); }
@@ -88,9 +101,36 @@ QComboBox* OptionsPanel::AddCombo(QFormLayout* form, const QString& name, const 
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(12);
     box->setToolTip(tip);
+    TakeWheelOnlyWithFocus(box);
     form->addRow(label, box);
     connect(box, &QComboBox::currentIndexChanged, this, changed);
     return box;
+}
+
+void OptionsPanel::TakeWheelOnlyWithFocus(QWidget* widget)
+{
+    // The wheel neither gives the focus nor, without it, changes a setting.
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widget->installEventFilter(this);
+}
+
+bool OptionsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+    if (const auto* widget = qobject_cast<QWidget*>(watched); !widget || widget->hasFocus()) return false;
+    // A wheel turned to scroll the panel scrolls it, whatever is under the pointer.
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(above)) {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            QWheelEvent passed(area->viewport()->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                               wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                               wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
+            QCoreApplication::sendEvent(area->viewport(), &passed);
+            return true;
+        }
+    }
+    event->ignore();  // on to the widgets around it
+    return true;
 }
 
 void OptionsPanel::AddColumnsBox(QVBoxLayout* layout)
@@ -132,12 +172,20 @@ void OptionsPanel::AddValuesBox(QVBoxLayout* layout)
         line->setToolTip(tip);
         line->setClearButtonEnabled(true);
         form->addRow(label, line);
-        connect(line, &QLineEdit::editingFinished, this, [this, line] {
+        auto* pause = new QTimer(line);
+        pause->setSingleShot(true);
+        pause->setInterval(kTypingPauseMs);
+        // Whichever comes first applies the text; the other finds it applied.
+        const auto apply = [this, line, pause] {
+            pause->stop();
             if (line->isModified()) {
                 line->setModified(false);
                 emit readingChanged();
             }
-        });
+        };
+        connect(line, &QLineEdit::textEdited, pause, qOverload<>(&QTimer::start));
+        connect(pause, &QTimer::timeout, this, apply);
+        connect(line, &QLineEdit::editingFinished, this, apply);
         return line;
     };
     const QString pairTip = tr("Values separated by commas; the pair replaces the usual words");
@@ -173,6 +221,7 @@ void OptionsPanel::AddAnalysisBox(QVBoxLayout* layout)
     levelBox_->setValue(95.0);
     levelBox_->setSuffix(tr(" %"));
     levelBox_->setToolTip(tr("Confidence level of the intervals"));
+    TakeWheelOnlyWithFocus(levelBox_);
     form->addRow(tr("Confidence level:"), levelBox_);
     connect(levelBox_, &QDoubleSpinBox::valueChanged, this, &OptionsPanel::analysisChanged);
     indexList_ = new QListWidget(this);
@@ -182,7 +231,6 @@ void OptionsPanel::AddAnalysisBox(QVBoxLayout* layout)
     for (GroupIndex index : kIndices) {
         auto* item = new QListWidgetItem(IndexName(index), indexList_);
         item->setData(Qt::UserRole, static_cast<int>(index));
-        item->setToolTip(IndexTip(index));
         const bool taken = std::find(defaults.begin(), defaults.end(), index) != defaults.end();
         item->setCheckState(taken ? Qt::Checked : Qt::Unchecked);
     }
@@ -191,36 +239,62 @@ void OptionsPanel::AddAnalysisBox(QVBoxLayout* layout)
     connect(indexList_, &QListWidget::itemChanged, this, &OptionsPanel::analysisChanged);
     plottedBox_ = AddCombo(form, "plotted", tr("Plotted index:"), tr("The index the conditions plot shows"),
                            &OptionsPanel::analysisChanged);
-    for (GroupIndex index : kIndices) {
-        plottedBox_->addItem(IndexName(index), static_cast<int>(index));
-        plottedBox_->setItemData(plottedBox_->count() - 1, IndexTip(index), Qt::ToolTipRole);
-    }
+    for (GroupIndex index : kIndices) plottedBox_->addItem(IndexName(index), static_cast<int>(index));
+    ShowIndexTips();
+    connect(correctionBox_, &QComboBox::currentIndexChanged, this, &OptionsPanel::ShowIndexTips);
     layout->addWidget(group);
+}
+
+// The rates h and f are those of the correction chosen.
+void OptionsPanel::ShowIndexTips()
+{
+    const auto correction = static_cast<study::Correction>(correctionBox_->currentData().toInt());
+    for (int i = 0; i < indexList_->count(); ++i) {
+        QListWidgetItem* item = indexList_->item(i);
+        item->setToolTip(IndexTip(static_cast<GroupIndex>(item->data(Qt::UserRole).toInt()), correction));
+    }
+    for (int i = 0; i < plottedBox_->count(); ++i) {
+        plottedBox_->setItemData(i, IndexTip(static_cast<GroupIndex>(plottedBox_->itemData(i).toInt()), correction),
+                                 Qt::ToolTipRole);
+    }
 }
 
 void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
 {
-    const QSignalBlocker quietLayout(layoutBox_), quietWhere(whereEdit_);
+    const QSignalBlocker quietLayout(layoutBox_), quietWhere(whereEdit_), quietDelimiter(delimiterBox_),
+        quietDecimal(decimalBox_);
     for (std::size_t i = 0; i < batch::kRoleCount; ++i) {
         QComboBox* box = roleBoxes_[i];
         const QSignalBlocker quiet(box);
         const QString chosen = newTable ? QString() : box->currentData().toString();
+        const bool chosenNone = !newTable && box->currentData(kNoGroupRole).toBool();
         const std::optional<std::size_t>& found = loaded.roles[static_cast<Role>(i)];
         const QString foundName =
             found && *found < loaded.header.size() ? QString::fromStdString(loaded.header[*found]) : QString();
         box->clear();
-        // A group is never guessed: a column of that name may be a condition.
-        if (static_cast<Role>(i) == Role::Group) box->addItem(tr("None"), QString());
-        else box->addItem(foundName.isEmpty() ? tr("Not found") : tr("Found: %1").arg(foundName), QString());
+        if (static_cast<Role>(i) != Role::Group) {
+            box->addItem(foundName.isEmpty() ? tr("Not found") : tr("Found: %1").arg(foundName), QString());
+        } else if (foundName.isEmpty()) {
+            box->addItem(tr("None"), QString());
+        } else {
+            // A column named "group" is taken as the group; None sets it aside.
+            box->addItem(tr("Found: %1").arg(foundName), QString());
+            box->addItem(tr("None"), QString());
+            box->setItemData(1, true, kNoGroupRole);
+        }
         for (const std::string& column : loaded.header) {
             const QString name = QString::fromStdString(column);
             box->addItem(name, name);
         }
-        box->setCurrentIndex(std::max(0, box->findData(chosen)));
+        const int none = box->findData(true, kNoGroupRole);
+        box->setCurrentIndex(std::max(0, chosenNone && none >= 0 ? none : box->findData(chosen)));
     }
     if (newTable) {
         layoutBox_->setCurrentIndex(0);
+        delimiterBox_->setCurrentIndex(0);
+        decimalBox_->setCurrentIndex(0);
         whereEdit_->clear();
+        whereEdit_->setModified(false);  // the table's rows are all kept, not a text typed
     }
     if (loaded.layout) {
         const bool trials = *loaded.layout == batch::Layout::Trials;
@@ -234,12 +308,14 @@ ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) c
 {
     ReadOptions options;
     batch::CellsInput& input = options.input;
+    input.groupByName = true;
     if (!newTable) {
         if (layoutBox_->currentIndex() > 0) input.layout = static_cast<batch::Layout>(layoutBox_->currentData().toInt());
         for (std::size_t i = 0; i < batch::kRoleCount; ++i) input.columns[i] = ChosenColumn(roleBoxes_[i]);
+        input.groupByName = !roleBoxes_[static_cast<std::size_t>(Role::Group)]->currentData(kNoGroupRole).toBool();
+        options.dialect.delimiter = static_cast<char>(delimiterBox_->currentData().toInt());
+        options.dialect.decimal = static_cast<char>(decimalBox_->currentData().toInt());
     }
-    options.dialect.delimiter = static_cast<char>(delimiterBox_->currentData().toInt());
-    options.dialect.decimal = static_cast<char>(decimalBox_->currentData().toInt());
     const auto pair = [&](const QLineEdit* yes, const QLineEdit* no, const QString& yesName, const QString& noName)
         -> std::optional<batch::Vocabulary> {
         std::vector<std::string> yesWords = Words(yes), noWords = Words(no);

@@ -23,12 +23,14 @@ public:
     explicit OptionsPanel(QWidget* parent = nullptr);
 
     // Lists a table's columns, showing the roles found. A new table starts
-    // from the found roles; the same table read again keeps the user's choices.
+    // from the found roles, layout, separator and decimal mark; the same table
+    // read again keeps the user's choices.
     void ShowColumns(const Loaded& loaded, bool newTable);
 
     // The options as chosen; a text the panel cannot read is named in problems.
-    // A new table is read with its roles, layout and rows found afresh, as
-    // ShowColumns will then show them: another table's columns may not exist.
+    // A new table is read with its roles, layout, separator, decimal mark and
+    // rows found afresh, as ShowColumns will then show them: another table's
+    // columns may not exist.
     ReadOptions ReadingChoices(QStringList& problems, bool newTable) const;
     AnalysisOptions AnalysisChoices() const;
 
@@ -36,11 +38,16 @@ signals:
     void readingChanged();   // the table must be read again
     void analysisChanged();  // the table read can be analysed again
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void AddColumnsBox(QVBoxLayout* layout);
     void AddValuesBox(QVBoxLayout* layout);
     void AddAnalysisBox(QVBoxLayout* layout);
     QComboBox* AddCombo(QFormLayout* form, const QString& name, const QString& label, const QString& tip, void (OptionsPanel::*changed)());
+    void TakeWheelOnlyWithFocus(QWidget* widget);
+    void ShowIndexTips();
 
     std::array<QComboBox*, batch::kRoleCount> roleBoxes_{};
     QComboBox* layoutBox_ = nullptr;

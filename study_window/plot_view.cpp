@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <new>
+#include <string>
+
 #include "plot/canvas.h"
 #include "plot/draw.h"
 
@@ -26,8 +29,19 @@ void PlotView::paintEvent(QPaintEvent*)
         painter.drawText(rect(), Qt::AlignCenter, tr("Nothing to draw yet: open or paste a table."));
         return;
     }
-    plot::Canvas canvas(painter, QRectF(rect()));
-    plot::Draw(canvas, *figure_);
+    if (const std::string crowded = plot::TooLargeToDraw(*figure_); !crowded.empty()) {
+        painter.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
+                         tr("Not drawn: %1. Keep fewer rows (Keep rows where) to draw it.")
+                             .arg(QString::fromStdString(crowded)));
+        return;
+    }
+    try {
+        plot::Canvas canvas(painter, QRectF(rect()));
+        plot::Draw(canvas, *figure_);
+    } catch (const std::bad_alloc&) {
+        painter.fillRect(rect(), Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, tr("Not drawn: there is not enough memory for this picture."));
+    }
 }
 
 }  // namespace sdt::study_window

@@ -120,7 +120,7 @@ void ResultsTabs::Show(Analysis analysis, bool studyTable)
 {
     for (TextTableModel* model : {cellsModel_, summaryModel_, testsModel_}) model->SetTable(nullptr);
     analysis_ = std::move(analysis);
-    cellsModel_->SetTable(&analysis_.cells);
+    cellsModel_->SetTable(&analysis_.cells, analysis_.correction);
     summaryModel_->SetTable(&analysis_.summary);
     testsModel_->SetTable(&analysis_.tests);
     for (QTableView* view : {cellsView_, summaryView_, testsView_}) view->resizeColumnsToContents();

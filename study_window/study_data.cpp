@@ -12,6 +12,7 @@
 #include "batch/cells_table.h"
 #include "batch/columns.h"
 #include "batch/group_report.h"
+#include "batch/roles.h"
 #include "batch/table_error.h"
 #include "plot/study_figures.h"
 
@@ -101,11 +102,21 @@ std::vector<std::string> FieldsOf(const batch::CsvRecord& record)
     return fields;
 }
 
+// The header line as the reader takes it: without a byte order mark or
+// its line end, CR LF as well as LF.
+std::string_view FirstLine(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    std::string_view line = bytes.substr(0, bytes.find('\n'));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
 // The delimiter with which the first line holds a two-session study table's
 // trial columns, if it does: the one chosen, or the first that fits.
 std::optional<char> StudyTableDelimiter(std::string_view bytes, char chosen)
 {
-    const std::string_view line = bytes.substr(0, bytes.find('\n'));
+    const std::string_view line = FirstLine(bytes);
     const std::vector<char> candidates = chosen ? std::vector<char>{chosen} : std::vector<char>{',', ';', '\t'};
     for (char delimiter : candidates) {
         batch::StringSource source(line);
@@ -160,9 +171,21 @@ void AnalyzeCells(const batch::Cells& cells, const AnalysisOptions& options, Ana
     out.tests = ParseCsv(out.testsCsv, delimiter);
     out.report = batch::GroupReportLines(study, results, options.settings.correction, options.settings.level,
                                          options.reportDigits);
-    out.figures.push_back(plot::ConditionsOf(batch::ResultFor(results, study, options.plotted, options.settings.level),
+    out.figures.push_back(plot::ConditionsOf(study, batch::ResultFor(results, study, options.plotted, options.settings.level),
                                              options.settings.level));
     out.figures.push_back(plot::RocOf(study));
+    if (cells.cells.empty()) {
+        out.messages.push_back(cells.rowsRead == 0 ? "The table has no rows after its header."
+                               : cells.rows == 0   ? "No rows are left after the rows to keep."
+                                                   : "No cells: every row was set aside or left out.");
+    }
+    if (cells.trialsLeftOut > 0) {
+        out.messages.push_back(std::to_string(cells.trialsLeftOut) +
+                               " trial(s) without a response or stimulus were left out.");
+    }
+    if (cells.trialsCountedNo > 0) {
+        out.messages.push_back(std::to_string(cells.trialsCountedNo) + " trial(s) without a response counted as no.");
+    }
     for (std::size_t i = 0; i < study.results.size(); ++i) {
         const batch::Outcome& outcome = study.results[i].outcome;
         if (outcome.code.empty()) continue;
@@ -173,28 +196,29 @@ void AnalyzeCells(const batch::Cells& cells, const AnalysisOptions& options, Ana
     }
 }
 
-// The first line's columns as the table's dialect splits them, for the
-// column panel of a table that could not be taken.
-std::vector<std::string> HeaderOf(const Source& source, batch::DialectChoice dialect)
+// The first line's columns as the table's dialect splits them, and the roles
+// their names show, for the column panel of a table that could not be taken.
+void ShowHeader(const Source& source, const ReadOptions& options, Outcome& outcome)
 {
     std::string head;
-    if (source.path.empty()) {
-        head = source.text.substr(0, source.text.find('\n'));
-    } else {
+    if (!source.path.empty()) {
         try {
             head = ReadOnlyFile(source.path).Head();
         } catch (const OpenFailed&) {
-            return {};
+            return;
         }
-        head = head.substr(0, head.find('\n'));
     }
-    const batch::CsvDialect settled =
-        batch::SettleDialect(head, [](const batch::CsvRecord& header) { return header.size() > 1; }, dialect);
+    const std::string_view line = FirstLine(source.path.empty() ? std::string_view(source.text) : head);
+    const batch::CsvDialect settled = batch::SettleDialect(
+        line, [](const batch::CsvRecord& header) { return header.size() > 1; }, options.dialect);
     try {
-        TextTable rows = ParseCsv(head, settled.delimiter);
-        return rows.empty() ? std::vector<std::string>() : std::move(rows.front());
+        batch::StringSource bytes(line);
+        batch::CsvReader reader(bytes, settled.delimiter);
+        batch::CsvRecord header;
+        if (!reader.Next(header)) return;
+        outcome.header = FieldsOf(header);
+        outcome.roles = batch::FindRoles(header, options.input.columns, options.input.groupByName);
     } catch (const batch::TableError&) {
-        return {};
     }
 }
 
@@ -250,6 +274,7 @@ Loaded Read(const Source& source, const ReadOptions& options, Progress& progress
 Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress& progress)
 {
     Analysis out;
+    out.correction = options.settings.correction;
     if (loaded.cells) {
         AnalyzeCells(*loaded.cells, options, out);
         return out;
@@ -266,7 +291,7 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
         for (const batch::StudyRowResult& row : rows) {
             if (row.code.empty()) continue;
             out.messages.push_back("line " + std::to_string(row.line) +
-                                   (row.label.empty() ? "" : " (" + row.label + ")") + ": " + row.code);
+                                   (row.label.empty() ? "" : " (" + row.label + ")") + ": " + row.error);
         }
     }
     return out;
@@ -286,7 +311,7 @@ Outcome Compute(const Request& request, Progress& progress)
     } catch (const batch::TableError& problem) {
         outcome.loaded.reset();
         outcome.error = problem.what();
-        outcome.header = HeaderOf(request.source, request.reading.dialect);
+        ShowHeader(request.source, request.reading, outcome);
     } catch (const batch::ReadFailed& failed) {
         outcome.loaded.reset();
         outcome.error = "reading failed: " + failed.reason();

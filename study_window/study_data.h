@@ -86,6 +86,7 @@ struct Analysis {
     std::vector<std::string> report;             // the readable report
     std::vector<plot::Figure> figures;           // conditions and ROC space, or a forest plot
     std::vector<std::string> messages;           // what is wrong with rows, each naming line, column and value
+    study::Correction correction = study::Correction::None;  // the rates' correction
 };
 
 // Throws Cancelled where the user stops it: a study table is read again.
@@ -104,6 +105,7 @@ struct Outcome {
     std::shared_ptr<const Loaded> loaded;  // null where the table could not be taken
     std::optional<Analysis> analysis;
     std::vector<std::string> header;       // the first line's columns, even where the table could not be taken
+    batch::RoleColumns roles;              // the roles those columns show by their names
     std::string error;                     // why the table as a whole could not be taken
     bool cancelled = false;
 };

@@ -19,10 +19,11 @@ std::optional<double> NumberIn(QString text)
 
 }  // namespace
 
-void TextTableModel::SetTable(const TextTable* table)
+void TextTableModel::SetTable(const TextTable* table, study::Correction correction)
 {
     beginResetModel();
     table_ = table && !table->empty() ? table : nullptr;
+    correction_ = correction;
     endResetModel();
 }
 
@@ -54,20 +55,21 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || !table_) return QAbstractTableModel::headerData(section, orientation, role);
     const QString name = QString::fromStdString((*table_)[0][static_cast<std::size_t>(section)]);
     if (role == Qt::DisplayRole) return name;
-    if (role == Qt::ToolTipRole) return ColumnFormula(name);
+    if (role == Qt::ToolTipRole) return ColumnFormula(name, correction_);
     return {};
 }
 
 bool NumericSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     const QString a = left.data().toString(), b = right.data().toString();
-    if (a.isEmpty() != b.isEmpty()) return b.isEmpty();
+    // A descending sort reverses this order; the empty cells stay last.
+    if (a.isEmpty() != b.isEmpty()) return sortOrder() == Qt::AscendingOrder ? b.isEmpty() : a.isEmpty();
     const std::optional<double> x = NumberIn(a), y = NumberIn(b);
     if (x && y) return *x < *y;
     return QString::localeAwareCompare(a, b) < 0;
 }
 
-QString ColumnFormula(const QString& column)
+QString ColumnFormula(const QString& column, study::Correction correction)
 {
     const QString stem = column.endsWith('1') || column.endsWith('2') ? column.chopped(1) : column;
     if (stem == "dprime") return QCoreApplication::translate("ColumnFormula", "d\u2032 = z(h) \u2212 z(f): sensitivity");
@@ -77,6 +79,25 @@ QString ColumnFormula(const QString& column)
     if (stem == "beta") return QCoreApplication::translate("ColumnFormula", "\u03b2 = exp(ln \u03b2)");
     if (stem == "aprime") return QCoreApplication::translate("ColumnFormula", "A\u2032: nonparametric sensitivity");
     if (stem == "bdoubleprime") return QCoreApplication::translate("ColumnFormula", "B\u2033: nonparametric bias");
+    // The corrected rates, as the correction made them; h_raw and f_raw are the counts' own.
+    using study::Correction;
+    if (stem == "h" && correction == Correction::LogLinear) {
+        return QCoreApplication::translate("ColumnFormula", "hit rate, log-linear: (hits + 0.5) / (signal trials + 1)");
+    }
+    if (stem == "f" && correction == Correction::LogLinear) {
+        return QCoreApplication::translate("ColumnFormula",
+                                           "false-alarm rate, log-linear: (false alarms + 0.5) / (noise trials + 1)");
+    }
+    if (stem == "h" && correction == Correction::Half) {
+        return QCoreApplication::translate("ColumnFormula",
+                                           "hit rate: hits / signal trials, with 0 moved to 0.5/n and 1 to "
+                                           "(n \u2212 0.5)/n, n the signal trials");
+    }
+    if (stem == "f" && correction == Correction::Half) {
+        return QCoreApplication::translate("ColumnFormula",
+                                           "false-alarm rate: false alarms / noise trials, with 0 moved to 0.5/n "
+                                           "and 1 to (n \u2212 0.5)/n, n the noise trials");
+    }
     if (stem == "h" || stem == "h_raw") return QCoreApplication::translate("ColumnFormula", "hit rate: hits / signal trials");
     if (stem == "f" || stem == "f_raw") return QCoreApplication::translate("ColumnFormula", "false-alarm rate: false alarms / noise trials");
     if (stem.startsWith("se_")) return QCoreApplication::translate("ColumnFormula", "standard error by the delta method");

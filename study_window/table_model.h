@@ -13,8 +13,9 @@ class TextTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    // The table must outlive the model's use of it; null shows none.
-    void SetTable(const TextTable* table);
+    // The table must outlive the model's use of it; null shows none. The
+    // correction is the one its rates were computed under.
+    void SetTable(const TextTable* table, study::Correction correction = study::Correction::None);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,6 +24,7 @@ public:
 
 private:
     const TextTable* table_ = nullptr;
+    study::Correction correction_ = study::Correction::None;
 };
 
 // Sorts numbers by value (with a decimal point or comma), empty cells last, other texts as texts.
@@ -35,7 +37,8 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 };
 
-// The formula of an output column, for its tooltip; empty where none.
-QString ColumnFormula(const QString& column);
+// The formula of an output column, for its tooltip; empty where none. The
+// corrected rates h and f say what the correction does.
+QString ColumnFormula(const QString& column, study::Correction correction = study::Correction::None);
 
 }  // namespace sdt::study_window

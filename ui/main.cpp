@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "io/qt_options.h"
@@ -31,8 +32,8 @@ void PrintHelp()
         "Environment: DISPLAY or WAYLAND_DISPLAY names the display; QT_QPA_PLATFORM\n"
         "chooses the window system plugin; LC_ALL, LC_NUMERIC and LANG set the decimal\n"
         "separator of the rates and the report.\n"
-        "Exit status: 0 once the window is closed; 3 when --help or --version cannot\n"
-        "write to standard output.\n"
+        "Exit status: 0 once the window is closed; 2 when there is no display to open\n"
+        "it on; 3 when --help or --version cannot write to standard output.\n"
         "See sdtcompare(1) for what the numbers mean.\n",
         stdout);
 }
@@ -62,6 +63,10 @@ int AnswerWithoutWindow(int argc, char** argv)
 int main(int argc, char** argv)
 {
     if (const int status = AnswerWithoutWindow(argc, argv); status >= 0) return status;
+    if (const std::string missing = sdt::io::MissingDisplay(argc, argv); !missing.empty()) {
+        std::fprintf(stderr, "sdtcompare: %s\n", missing.c_str());
+        return sdt::io::kExitUsage;
+    }
     QApplication app(argc, argv);
     sdt::ui::SetUpApplication(app, argv[0]);
     sdt::ui::TForm1 window;

@@ -10,42 +10,56 @@ namespace sdt::group {
 
 namespace {
 
-std::vector<long double> Column(const IndexData& data, std::size_t condition, std::optional<std::size_t> group)
+using Samples = std::vector<std::vector<long double>>;
+
+// The values of each condition: of every participant ([c]), and of each
+// group's ([c * groups + g]), in one pass over the values.
+struct Columns {
+    Samples all, byGroup;
+};
+
+Columns ColumnsOf(const IndexData& data)
 {
-    std::vector<long double> values;
+    const std::size_t k = data.conditions.size(), groups = data.groups.size();
+    Columns columns{Samples(k), Samples(k * groups)};
     for (std::size_t p = 0; p < data.participants.size(); ++p) {
-        if (group && data.groupOf[p] != *group) continue;
-        if (const auto& v = data.values[p][condition]) values.push_back(v->x);
+        const std::optional<std::size_t> group = groups > 0 ? data.groupOf[p] : std::nullopt;
+        for (const IndexData::Entry& e : data.values[p]) {
+            columns.all[e.condition].push_back(e.value.x);
+            if (group) columns.byGroup[e.condition * groups + *group].push_back(e.value.x);
+        }
     }
-    return values;
+    return columns;
 }
 
-void Summaries(const IndexData& data, long double level, IndexAnalysis& out)
+void Summaries(const IndexData& data, const Columns& columns, long double level, IndexAnalysis& out)
 {
     for (std::size_t c = 0; c < data.conditions.size(); ++c) {
-        out.summaries.push_back({c, std::nullopt, Describe(Column(data, c, std::nullopt), level)});
+        out.summaries.push_back({c, std::nullopt, Describe(columns.all[c], level)});
     }
     for (std::size_t c = 0; c < data.conditions.size(); ++c) {
         for (std::size_t g = 0; g < data.groups.size(); ++g) {
-            out.summaries.push_back({c, g, Describe(Column(data, c, g), level)});
+            out.summaries.push_back({c, g, Describe(columns.byGroup[c * data.groups.size() + g], level)});
         }
     }
 }
 
-void Within(const IndexData& data, long double level, IndexAnalysis& out)
+void Within(const IndexData& data, long double level, bool everyPair, IndexAnalysis& out)
 {
     const std::size_t k = data.conditions.size();
     if (k < 2) return;
     Rows rows;
     for (std::size_t p = 0; p < data.participants.size(); ++p) {
-        std::vector<long double> row;
-        for (std::size_t c = 0; c < k; ++c) {
-            if (data.values[p][c]) row.push_back(data.values[p][c]->x);
+        if (data.values[p].size() < k) {
+            out.leftOut.push_back(p);
+            continue;
         }
-        if (row.size() == k) rows.push_back(std::move(row));
-        else out.leftOut.push_back(p);
+        std::vector<long double>& row = rows.emplace_back();
+        for (const IndexData::Entry& e : data.values[p]) row.push_back(e.value.x);
     }
     out.complete = rows.size();
+    // Differences are equal to 0, or to each other, within the rounding of the values subtracted.
+    const Tolerance operands = ToleranceOf(rows);
     const auto differences = [&](std::size_t a, std::size_t b) {
         std::vector<long double> d;
         for (const auto& row : rows) d.push_back(row[a] - row[b]);
@@ -53,16 +67,21 @@ void Within(const IndexData& data, long double level, IndexAnalysis& out)
     };
     if (k == 2) {
         const std::vector<long double> d = differences(0, 1);
-        out.within.push_back({TestKind::PairedT, PairedT(d, level), {}, {}, 0, 1, {}});
-        out.within.push_back({TestKind::Wilcoxon, Wilcoxon(d), {}, {}, 0, 1, {}});
+        out.within.push_back({TestKind::PairedT, PairedT(d, level, operands), {}, {}, 0, 1, {}});
+        out.within.push_back({TestKind::Wilcoxon, Wilcoxon(d, operands), {}, {}, 0, 1, {}});
         return;
     }
     out.within.push_back({TestKind::RepeatedAnova, RepeatedAnova(rows), {}, {}, {}, {}, {}});
     out.within.push_back({TestKind::Friedman, Friedman(rows), {}, {}, {}, {}, {}});
+    if (k > kMaxPairwiseConditions && !everyPair) {
+        out.pairsLeftOut = true;
+        return;
+    }
     const std::size_t first = out.within.size();
     for (std::size_t a = 0; a < k; ++a) {
         for (std::size_t b = a + 1; b < k; ++b) {
-            out.within.push_back({TestKind::PairwiseT, PairedT(differences(a, b), level), {}, {}, a, b, {}});
+            out.within.push_back(
+                {TestKind::PairwiseT, PairedT(differences(a, b), level, operands), {}, {}, a, b, {}});
         }
     }
     // Holm over the tests that have a p: a pair without one (no variation)
@@ -78,19 +97,25 @@ void Within(const IndexData& data, long double level, IndexAnalysis& out)
     }
 }
 
-void Between(const IndexData& data, long double level, IndexAnalysis& out)
+void Between(const IndexData& data, const Columns& columns, long double level, IndexAnalysis& out)
 {
     const std::size_t groups = data.groups.size();
     if (groups < 2) return;
+    for (std::size_t p = 0; p < data.participants.size(); ++p) {
+        if (!data.groupOf[p]) out.withoutGroup.push_back(p);
+    }
     for (std::size_t c = 0; c < data.conditions.size(); ++c) {
-        std::vector<std::vector<long double>> samples;
-        for (std::size_t g = 0; g < groups; ++g) samples.push_back(Column(data, c, g));
+        const Samples samples(columns.byGroup.begin() + static_cast<std::ptrdiff_t>(c * groups),
+                              columns.byGroup.begin() + static_cast<std::ptrdiff_t>((c + 1) * groups));
+        Tolerance values;
+        for (const auto& sample : samples) values = Tolerance::Wider(values, Tolerance::Of(sample));
         if (groups == 2) {
-            out.between.push_back({TestKind::WelchT, WelchT(samples[0], samples[1], level), {}, c, 0, 1, {}});
-            out.between.push_back({TestKind::MannWhitney, MannWhitney(samples[0], samples[1]), {}, c, 0, 1, {}});
+            out.between.push_back({TestKind::WelchT, WelchT(samples[0], samples[1], level, values), {}, c, 0, 1, {}});
+            out.between.push_back(
+                {TestKind::MannWhitney, MannWhitney(samples[0], samples[1], values), {}, c, 0, 1, {}});
         } else {
-            out.between.push_back({TestKind::WelchAnova, WelchAnova(samples), {}, c, {}, {}, {}});
-            out.between.push_back({TestKind::KruskalWallis, KruskalWallis(samples), {}, c, {}, {}, {}});
+            out.between.push_back({TestKind::WelchAnova, WelchAnova(samples, values), {}, c, {}, {}, {}});
+            out.between.push_back({TestKind::KruskalWallis, KruskalWallis(samples, values), {}, c, {}, {}, {}});
         }
     }
 }
@@ -100,10 +125,10 @@ void EachParticipant(const IndexData& data, IndexAnalysis& out)
     if (!data.testEachParticipant || data.conditions.size() < 2) return;
     for (std::size_t p = 0; p < data.participants.size(); ++p) {
         std::vector<long double> values, ses;
-        for (const auto& v : data.values[p]) {
-            if (v && v->se) {
-                values.push_back(v->x);
-                ses.push_back(*v->se);
+        for (const IndexData::Entry& e : data.values[p]) {
+            if (e.value.se) {
+                values.push_back(e.value.x);
+                ses.push_back(*e.value.se);
             }
         }
         if (values.size() < 2) continue;
@@ -131,12 +156,13 @@ std::string_view TestCode(TestKind kind)
     return {};
 }
 
-IndexAnalysis Analyze(const IndexData& data, long double level)
+IndexAnalysis Analyze(const IndexData& data, long double level, bool everyPair)
 {
     IndexAnalysis out;
-    Summaries(data, level, out);
-    Within(data, level, out);
-    Between(data, level, out);
+    const Columns columns = ColumnsOf(data);
+    Summaries(data, columns, level, out);
+    Within(data, level, everyPair, out);
+    Between(data, columns, level, out);
     EachParticipant(data, out);
     return out;
 }

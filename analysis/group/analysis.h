@@ -10,18 +10,23 @@
 
 namespace sdt::group {
 
-// One index's values across a study: participants by condition, each with
-// its standard error where the index has one.
+// One index's values across a study: each participant's in the conditions
+// it has, each with its standard error where the index has one. Memory goes
+// with the values there are, not participants times conditions.
 struct IndexData {
     struct Value {
         long double x;
         std::optional<long double> se;
     };
+    struct Entry {
+        std::size_t condition;
+        Value value;
+    };
     std::vector<std::string> participants;         // in order of first appearance
     std::vector<std::string> conditions;           // likewise
     std::vector<std::string> groups;               // empty without a group column
-    std::vector<std::size_t> groupOf;              // each participant's group, where there are groups
-    std::vector<std::vector<std::optional<Value>>> values;  // [participant][condition]
+    std::vector<std::optional<std::size_t>> groupOf;  // each participant's group, where it has one
+    std::vector<std::vector<Entry>> values;        // [participant]: by condition, one entry at most for each
     bool testEachParticipant = false;              // d' and c: their standard errors allow it
 };
 
@@ -61,16 +66,24 @@ struct SummaryRow {
     Summary summary;
 };
 
+// Pairs of conditions are compared one by one up to this many conditions;
+// beyond, only where asked: their number grows with the square.
+inline constexpr std::size_t kMaxPairwiseConditions = 20;
+
 struct IndexAnalysis {
     std::vector<SummaryRow> summaries;       // each condition, then each condition by group
     std::vector<std::size_t> leftOut;        // participants left out of the within tests
     std::size_t complete = 0;                // participants in the within tests
+    bool pairsLeftOut = false;               // the pairwise tests, for more than kMaxPairwiseConditions
+    std::vector<std::size_t> withoutGroup;   // participants left out of the between tests
     std::vector<NamedTest> within;           // conditions compared across participants
     std::vector<NamedTest> between;          // groups compared in each condition
     std::vector<NamedTest> participantTests; // each participant's conditions, where asked
 };
 
-// Every summary and test of the index at the confidence level `level`.
-IndexAnalysis Analyze(const IndexData& data, long double level);
+// Every summary and test of the index at the confidence level `level`;
+// the pairwise tests of more than kMaxPairwiseConditions conditions only
+// where `everyPair` asks.
+IndexAnalysis Analyze(const IndexData& data, long double level, bool everyPair = false);
 
 }  // namespace sdt::group

@@ -56,20 +56,30 @@ long double ExactUP(std::size_t m, std::size_t n, long double u)
     return std::min(1.0L, 2 * std::min(below, above) / total);
 }
 
+// The tolerance of the values of every sample together.
+Tolerance OfAll(const std::vector<std::vector<long double>>& samples, const Tolerance& given)
+{
+    Tolerance equal = given;
+    for (const auto& sample : samples) equal = Tolerance::Wider(equal, Tolerance::Of(sample));
+    return equal;
+}
+
 }  // namespace
 
-TestResult WelchT(std::span<const long double> a, std::span<const long double> b, long double level)
+TestResult WelchT(std::span<const long double> a, std::span<const long double> b, long double level,
+                  const Tolerance& values)
 {
     TestResult r;
     r.n = a.size() + b.size();
+    const Tolerance equal = Tolerance::Wider(values, Tolerance::Wider(Tolerance::Of(a), Tolerance::Of(b)));
     if (a.size() < 2 || b.size() < 2) {
         r.undefined = a.empty() || b.empty() ? Undefined::TooFew : Undefined::GroupOfOne;
-        if (!a.empty() && !b.empty()) r.estimate = Mean(a) - Mean(b);
+        if (!a.empty() && !b.empty()) r.estimate = equal.Snapped(Mean(a) - Mean(b));
         return r;
     }
-    const Summary sa = Describe(a, level), sb = Describe(b, level);
+    const Summary sa = Describe(a, level, equal), sb = Describe(b, level, equal);
     const long double na = a.size(), nb = b.size();
-    r.estimate = *sa.mean - *sb.mean;
+    r.estimate = equal.Snapped(*sa.mean - *sb.mean);
     const long double va = *sa.sd * *sa.sd / na, vb = *sb.sd * *sb.sd / nb;
     const long double se = std::sqrt(va + vb);
     if (!(se > 0)) {
@@ -101,7 +111,7 @@ TestResult WelchT(std::span<const long double> a, std::span<const long double> b
     return r;
 }
 
-TestResult MannWhitney(std::span<const long double> a, std::span<const long double> b)
+TestResult MannWhitney(std::span<const long double> a, std::span<const long double> b, const Tolerance& values)
 {
     TestResult r;
     r.n = a.size() + b.size();
@@ -111,7 +121,7 @@ TestResult MannWhitney(std::span<const long double> a, std::span<const long doub
     }
     std::vector<long double> all(a.begin(), a.end());
     all.insert(all.end(), b.begin(), b.end());
-    const Ranking ranking = Rank(all);
+    const Ranking ranking = Rank(all, values);
     CompensatedSum rankSum;
     for (std::size_t i = 0; i < a.size(); ++i) rankSum.Add(ranking.ranks[i]);
     const long double m = a.size(), n = b.size();
@@ -136,9 +146,10 @@ TestResult MannWhitney(std::span<const long double> a, std::span<const long doub
     return r;
 }
 
-TestResult WelchAnova(const std::vector<std::vector<long double>>& groups)
+TestResult WelchAnova(const std::vector<std::vector<long double>>& groups, const Tolerance& values)
 {
     TestResult r;
+    const Tolerance equal = OfAll(groups, values);
     const long double k = groups.size();
     for (const auto& g : groups) r.n += g.size();
     for (const auto& g : groups) {
@@ -152,7 +163,7 @@ TestResult WelchAnova(const std::vector<std::vector<long double>>& groups)
     for (const auto& g : groups) {
         const long double mean = Mean(g);
         const long double variance = SquaredDeviations(g, mean) / (g.size() - 1);
-        if (!(variance > 0)) {
+        if (!(std::sqrt(variance) > equal.Spread())) {
             r.undefined = Undefined::NoVariation;
             return r;
         }
@@ -180,20 +191,20 @@ TestResult WelchAnova(const std::vector<std::vector<long double>>& groups)
     return r;
 }
 
-TestResult KruskalWallis(const std::vector<std::vector<long double>>& groups)
+TestResult KruskalWallis(const std::vector<std::vector<long double>>& groups, const Tolerance& values)
 {
     TestResult r;
     std::vector<long double> all;
+    for (const auto& g : groups) all.insert(all.end(), g.begin(), g.end());
+    r.n = all.size();
     for (const auto& g : groups) {
         if (g.empty()) {
             r.undefined = Undefined::TooFew;
             return r;
         }
-        all.insert(all.end(), g.begin(), g.end());
     }
-    r.n = all.size();
     const long double n = r.n;
-    const Ranking ranking = Rank(all);
+    const Ranking ranking = Rank(all, values);
     CompensatedSum h;
     std::size_t at = 0;
     for (const auto& g : groups) {

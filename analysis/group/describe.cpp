@@ -6,7 +6,6 @@
 
 #include <boost/math/distributions/students_t.hpp>
 
-#include "analysis/group/rounding.h"
 #include "analysis/group/sums.h"
 
 namespace sdt::group {
@@ -25,19 +24,18 @@ long double Median(std::span<const long double> values)
     return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
 }
 
-Summary Describe(std::span<const long double> values, long double level)
+Summary Describe(std::span<const long double> values, long double level, const Tolerance& operands)
 {
     Summary s;
     s.n = values.size();
     if (s.n == 0) return s;
-    const long double mean = Mean(values);
+    const Tolerance equal = Tolerance::Wider(operands, Tolerance::Of(values));
+    const long double mean = equal.Snapped(Mean(values));
     s.mean = mean;
-    s.median = Median(values);
+    s.median = equal.Snapped(Median(values));
     if (s.n < 2) return s;
     long double sd = std::sqrt(SquaredDeviations(values, mean) / (s.n - 1));
-    long double largest = 0;
-    for (long double x : values) largest = std::max(largest, std::fabs(x));
-    if (sd <= RoundingOf(largest)) sd = 0;
+    if (sd <= equal.Spread()) sd = 0;
     const long double se = sd / std::sqrt(static_cast<long double>(s.n));
     s.sd = sd;
     s.se = se;

@@ -52,7 +52,7 @@ long double ExactSignedRankP(std::size_t n, long double w)
 
 }  // namespace
 
-TestResult PairedT(std::span<const long double> differences, long double level)
+TestResult PairedT(std::span<const long double> differences, long double level, const Tolerance& operands)
 {
     TestResult r;
     r.n = differences.size();
@@ -60,7 +60,7 @@ TestResult PairedT(std::span<const long double> differences, long double level)
         r.undefined = Undefined::TooFew;
         return r;
     }
-    const Summary s = Describe(differences, level);
+    const Summary s = Describe(differences, level, operands);
     r.estimate = s.mean;
     r.df1 = r.n - 1;
     if (!(*s.sd > 0)) {
@@ -81,12 +81,13 @@ TestResult PairedT(std::span<const long double> differences, long double level)
     return r;
 }
 
-TestResult Wilcoxon(std::span<const long double> differences)
+TestResult Wilcoxon(std::span<const long double> differences, const Tolerance& operands)
 {
     TestResult r;
+    const Tolerance equal = Tolerance::Wider(operands, Tolerance::Of(differences));
     std::vector<long double> nonzero;
     for (long double d : differences) {
-        if (d != 0) nonzero.push_back(d);
+        if (!equal.Zero(d)) nonzero.push_back(d);
     }
     r.n = nonzero.size();
     if (differences.empty()) {
@@ -99,7 +100,7 @@ TestResult Wilcoxon(std::span<const long double> differences)
     }
     std::vector<long double> magnitudes;
     for (long double d : nonzero) magnitudes.push_back(std::fabs(d));
-    const Ranking ranking = Rank(magnitudes);
+    const Ranking ranking = Rank(magnitudes, equal);
     CompensatedSum positive;
     for (std::size_t i = 0; i < r.n; ++i) {
         if (nonzero[i] > 0) positive.Add(ranking.ranks[i]);

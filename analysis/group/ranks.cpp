@@ -4,18 +4,12 @@
 #include <cmath>
 #include <numeric>
 
-#include "analysis/group/rounding.h"
 
 namespace sdt::group {
 
-namespace {
-
-bool Tied(long double a, long double b) { return std::fabs(a - b) <= RoundingOf(std::max(std::fabs(a), std::fabs(b))); }
-
-}  // namespace
-
-Ranking Rank(std::span<const long double> values)
+Ranking Rank(std::span<const long double> values, const Tolerance& operands)
 {
+    const Tolerance equal = Tolerance::Wider(operands, Tolerance::Of(values));
     const std::size_t n = values.size();
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
@@ -24,7 +18,7 @@ Ranking Rank(std::span<const long double> values)
     r.ranks.resize(n);
     for (std::size_t i = 0; i < n;) {
         std::size_t j = i;
-        while (j + 1 < n && Tied(values[order[j + 1]], values[order[i]])) ++j;
+        while (j + 1 < n && equal.Same(values[order[j + 1]], values[order[i]])) ++j;
         const long double shared = (i + j + 2) / 2.0L;  // the mean of ranks i + 1 to j + 1
         for (std::size_t k = i; k <= j; ++k) r.ranks[order[k]] = shared;
         const long double t = j - i + 1;

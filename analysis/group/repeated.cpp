@@ -8,7 +8,6 @@
 #include <boost/math/distributions/fisher_f.hpp>
 
 #include "analysis/group/ranks.h"
-#include "analysis/group/rounding.h"
 #include "analysis/group/sums.h"
 
 namespace sdt::group {
@@ -101,17 +100,12 @@ TestResult RepeatedAnova(const Rows& rows)
     const long double df1 = k - 1, df2 = (r.n - 1) * (k - 1);
     r.df1 = df1;
     r.df2 = df2;
-    const long double total = ssConditions + ssParticipants + ssError;
-    if (total > 0) r.effect = ssConditions / total;
-    long double largest = 0;
-    for (const auto& row : rows) {
-        for (long double x : row) largest = std::max(largest, std::fabs(x));
-    }
-    const long double noise = RoundingOf(largest);
+    const long double noise = ToleranceOf(rows).Spread();
     if (!(ssError > noise * noise * static_cast<long double>(r.n * k))) {
         r.undefined = Undefined::NoVariation;
         return r;
     }
+    r.effect = ssConditions / (ssConditions + ssParticipants + ssError);
     const long double f = (ssConditions / df1) / (ssError / df2);
     r.statistic = f;
     r.p = UpperF(f, df1, df2);
@@ -132,8 +126,9 @@ TestResult Friedman(const Rows& rows)
     }
     std::vector<CompensatedSum> rankSums(k);
     long double ties = 0;
+    const Tolerance equal = ToleranceOf(rows);
     for (const auto& row : rows) {
-        const Ranking ranking = Rank(row);
+        const Ranking ranking = Rank(row, equal);
         for (std::size_t j = 0; j < k; ++j) rankSums[j].Add(ranking.ranks[j]);
         ties += ranking.ties;
     }
@@ -154,6 +149,13 @@ TestResult Friedman(const Rows& rows)
     r.p = UpperChiSquare(chi, kk - 1);
     r.effect = chi / (n * (kk - 1));
     return r;
+}
+
+Tolerance ToleranceOf(const Rows& rows)
+{
+    Tolerance equal;
+    for (const auto& row : rows) equal = Tolerance::Wider(equal, Tolerance::Of(row));
+    return equal;
 }
 
 std::vector<long double> Holm(std::span<const long double> p)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -158,6 +159,15 @@ std::string PercentText(long double x)
     d.exponent += 2;
     // Fixed notation always: a percentage reads as one.
     return GeneralText(d, std::max(d.exponent + 1, static_cast<int>(d.digits.size())) + 5, '.');
+}
+
+std::string DegreesOfFreedomText(long double df)
+{
+    CLocaleScope scope;
+    char text[64];
+    if (df == std::floor(df) && std::fabs(df) < 1e18L) std::snprintf(text, sizeof text, "%.0Lf", df);
+    else std::snprintf(text, sizeof text, "%.2Lf", df);
+    return text;
 }
 
 }  // namespace sdt::study

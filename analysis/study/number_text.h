@@ -25,4 +25,8 @@ std::string ShortestText(long double x);
 // x times 100 from its shortest text, without rounding: 0.975 gives "97.5".
 std::string PercentText(long double x);
 
+// Degrees of freedom as papers print them: a whole number as one ("100000"),
+// any other with two decimals ("35.998" gives "36.00").
+std::string DegreesOfFreedomText(long double df);
+
 }  // namespace sdt::study

@@ -36,22 +36,22 @@ long double WholeNumber(std::string_view text)
     return value;
 }
 
-// How spreadsheets and statistics programs write a value that is not there.
-bool IsMissing(std::string_view text)
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
-    std::string key(Trimmed(text));
-    for (char& c : key) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    for (std::string_view missing : {"", "na", "n/a", "nan", "null", ".", "-"}) {
-        if (key == missing) return true;
+    if (a.size() != b.size()) return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
     }
-    return false;
+    return true;
 }
 
-// "38.0" and "38,0" are 38: a count a spreadsheet wrote as a decimal.
-std::string_view WithoutZeroFraction(std::string_view text)
+// "38.0" in a table with decimal points is 38: a count a spreadsheet wrote as
+// a decimal. Only the table's own mark is taken, so that "1,000" is never 1.
+std::string_view WithoutZeroFraction(std::string_view text, char decimal)
 {
     text = Trimmed(text);
-    const std::size_t point = text.find_first_of(".,");
+    const std::size_t point = text.find(decimal);
     if (point == std::string_view::npos || point == 0) return text;
     if (text.find_first_not_of('0', point + 1) != std::string_view::npos) return text;
     return text.substr(0, point);
@@ -130,10 +130,24 @@ Reading DecimalNumber(std::string_view text, char decimal)
 
 }  // namespace
 
-long double ReadCount(std::string_view text, int session, InputField field)
+bool IsMissingValue(std::string_view text, std::span<const std::string> extra)
 {
-    if (IsMissing(text)) throw InputError(InputErrorKind::MissingValue, session, field, std::string(Trimmed(text)));
-    const long double value = WholeNumber(WithoutZeroFraction(text));
+    text = Trimmed(text);
+    for (std::string_view missing : {"", "na", "n/a", "nan", "null", ".", "-"}) {
+        if (SameIgnoringAsciiCase(text, missing)) return true;
+    }
+    for (const std::string& missing : extra) {
+        if (SameIgnoringAsciiCase(text, Trimmed(missing))) return true;
+    }
+    return false;
+}
+
+long double ReadCount(std::string_view text, const CountSyntax& syntax, int session, InputField field)
+{
+    if (IsMissingValue(text, syntax.missing)) {
+        throw InputError(InputErrorKind::MissingValue, session, field, std::string(Trimmed(text)));
+    }
+    const long double value = WholeNumber(WithoutZeroFraction(text, syntax.decimal));
     if (value < 0) throw InputError(InputErrorKind::NotACount, session, field, std::string(Trimmed(text)));
     return value;
 }
@@ -162,7 +176,8 @@ bool ReadCorrection(std::string_view text, Correction& correction)
 long double ReadLevel(std::string_view text)
 {
     const Reading level = DecimalNumber(text, '.');
-    if (!level.value || !(*level.value > 0 && *level.value < 1)) {
+    if (!level.value) throw InputError(InputErrorKind::NotANumber, 0, InputField::Level, std::string(text));
+    if (!(*level.value > 0 && *level.value < 1)) {
         throw InputError(InputErrorKind::LevelOutOfRange, 0, InputField::Level, std::string(text));
     }
     return *level.value;

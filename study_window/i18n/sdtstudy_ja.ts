@@ -43,6 +43,22 @@
         <source>standard error by the delta method</source>
         <translation>デルタ法による標準誤差</translation>
     </message>
+    <message>
+        <source>hit rate, log-linear: (hits + 0.5) / (signal trials + 1)</source>
+        <translation>ヒット率（対数線形補正）：(ヒット数 + 0.5) / (信号試行数 + 1)</translation>
+    </message>
+    <message>
+        <source>false-alarm rate, log-linear: (false alarms + 0.5) / (noise trials + 1)</source>
+        <translation>フォールスアラーム率（対数線形補正）：(フォールスアラーム数 + 0.5) / (ノイズ試行数 + 1)</translation>
+    </message>
+    <message>
+        <source>hit rate: hits / signal trials, with 0 moved to 0.5/n and 1 to (n − 0.5)/n, n the signal trials</source>
+        <translation>ヒット率：ヒット数 / 信号試行数。0 は 0.5/n に、1 は (n − 0.5)/n に置き換える（n は信号試行数）</translation>
+    </message>
+    <message>
+        <source>false-alarm rate: false alarms / noise trials, with 0 moved to 0.5/n and 1 to (n − 0.5)/n, n the noise trials</source>
+        <translation>フォールスアラーム率：フォールスアラーム数 / ノイズ試行数。0 は 0.5/n に、1 は (n − 0.5)/n に置き換える（n はノイズ試行数）</translation>
+    </message>
 </context>
 <context>
     <name>sdt::study_window::OptionsPanel</name>
@@ -368,6 +384,14 @@
     <message>
         <source>Nothing to draw yet: open or paste a table.</source>
         <translation>まだ描くものがありません。表を開くか貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Not drawn: %1. Keep fewer rows (Keep rows where) to draw it.</source>
+        <translation>描画しません：%1。描くには残す行を減らしてください（残す行の条件）。</translation>
+    </message>
+    <message>
+        <source>Not drawn: there is not enough memory for this picture.</source>
+        <translation>描画しません：この図に必要なメモリが足りません。</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,14 @@ namespace fs = std::filesystem;
 
 std::string GroupFixture(const std::string& name) { return std::string(BATCH_FIXTURES) + "/group/" + name; }
 
+std::string Write(const std::string& name, const std::string& text)
+{
+    const std::string path = testing::TempDir() + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+
 // Twelve participants in two groups and three conditions, one without a
 // condition, one with a false-alarm rate of 0.
 TEST(SdtreportGroup, FixtureStudyGivesItsReportAndTables)
@@ -37,27 +45,113 @@ TEST(SdtreportGroup, FixtureStudyGivesItsReportAndTables)
     }
 }
 
-// A table that cannot be written is said, with status 3, and each table is
-// replaced whole or not at all.
-TEST(SdtreportGroup, ATableThatCannotBeWrittenIsSaid)
+// A table that cannot be written is said, with status 3, and the three are
+// replaced together or not at all: no new cells.csv beside an old tests.csv.
+TEST(SdtreportGroup, ATableThatCannotBeWrittenLeavesTheOldSet)
 {
     const fs::path folder = fs::path(testing::TempDir()) / "group-unwritable";
     fs::remove_all(folder);
     fs::create_directories(folder / "summary.csv");
+    std::ofstream(folder / "cells.csv") << "old cells\n";
     const Outcome o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction", "loglinear", "--csv",
                                     folder.string()});
     EXPECT_EQ(o.status, 3);
-    EXPECT_NE(o.err.find("cannot write " + (folder / "summary.csv").string() + ": Is a directory"), std::string::npos)
+    EXPECT_NE(o.err.find("cannot write " + (folder / "summary.csv").string() +
+                         ": Is a directory; the tables are left as they were"),
+              std::string::npos)
         << o.err;
-    EXPECT_EQ(ReadWholeFile((folder / "cells.csv").string()), ReadWholeFile(GroupFixture("loglinear/cells.csv")));
+    EXPECT_EQ(ReadWholeFile((folder / "cells.csv").string()), "old cells\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "a file left behind";
 }
 
-std::string Write(const std::string& name, const std::string& text)
+// The folder of --csv is made, with its parents, where it is not there.
+TEST(SdtreportGroup, TheFolderOfTheTablesIsMade)
 {
-    const std::string path = testing::TempDir() + "/" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    const fs::path folder = fs::path(testing::TempDir()) / "group-new" / "results" / "today";
+    fs::remove_all(folder.parent_path().parent_path());
+    const Outcome o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction",
+                                    "loglinear", "--csv", folder.string()});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(ReadWholeFile((folder / "tests.csv").string()), ReadWholeFile(GroupFixture("loglinear/tests.csv")));
+}
+
+// No file sdtreport writes is ever the table it reads, whatever name or link
+// leads to it: refused before any work, naming both, and the table stays.
+TEST(SdtreportGroup, TheTableReadIsNeverWritten)
+{
+    const fs::path folder = fs::path(testing::TempDir()) / "group-own-input";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string table = (folder / "cells.csv").string();
+    fs::copy_file(GroupFixture("study.csv"), table);
+    fs::create_symlink(table, folder / "picture.svg");
+    fs::create_symlink(table, folder / "tests.png");
+    const std::string original = ReadWholeFile(table);
+    struct Case {
+        std::vector<std::string> args;
+        std::string said;
+    } const cases[] = {
+        {{"group", table, "--csv", folder.string()},
+         "--csv would replace " + folder.string() + "/cells.csv, which is the table being read (" + table + ")"},
+        {{"group", table, "--csv", folder.string() + "/."}, "--csv would replace"},
+        {{"cells", table, "--plot", (folder / "picture.svg").string()},
+         "--plot would replace " + (folder / "picture.svg").string() + ", which is the table being read"},
+        {{"group", (folder / ".." / folder.filename() / "cells.csv").string(), "--plot", (folder / "tests.png").string()},
+         "--plot would replace"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunSdtreport(c.args);
+        EXPECT_EQ(o.status, 2) << c.args[0] << ": " << o.err;
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(o.err.find(c.said), std::string::npos) << o.err;
+        EXPECT_EQ(ReadWholeFile(table), original);
+    }
+    // Standard output appended to the table would read its own rows forever.
+    const Outcome appended = RunSdtreport({"cells", "-"}, {"LC_ALL=C.UTF-8"}, table, table);
+    EXPECT_EQ(appended.status, 2);
+    EXPECT_NE(appended.err.find("standard output is the table being read (standard input)"), std::string::npos)
+        << appended.err;
+    EXPECT_EQ(ReadWholeFile(table), original);
+}
+
+// What a study holds beyond the usual is said, not dropped or made up: a
+// participant without a group, more conditions than pairs are compared for,
+// trials without a response, a filter that keeps nothing.
+TEST(SdtreportGroup, MissingGroupsManyConditionsAndEmptyTablesAreSaid)
+{
+    std::string counts = "pid,team,cond,hits,misses,fas,crs\n";
+    for (int p = 0; p < 6; ++p) {
+        for (int c = 0; c < 21; ++c) {
+            counts += "p" + std::to_string(p) + "," + (p % 3 == 2 ? std::string("NA") : p % 3 ? "y" : "x") + ",c" +
+                      std::to_string(c) + "," + std::to_string(20 + (p * 7 + c * 3) % 11) + ",10," +
+                      std::to_string(5 + (p + c) % 7) + ",25\n";
+        }
+    }
+    const std::string table = Write("many.csv", counts);
+    const Outcome o = RunSdtreport({"group", table, "--group", "team", "--index", "dprime"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    for (const char* said : {"groups x: 2, y: 2; 2 without a group",
+                             "Between groups (x - y), in each condition; left out, without a group: p2, p5:",
+                             "Pairwise paired t: not computed for 21 conditions (210 pairs); --pairwise computes them"}) {
+        EXPECT_NE(o.out.find(said), std::string::npos) << said << "\n" << o.out;
+    }
+    EXPECT_EQ(o.out.find("Welch's ANOVA"), std::string::npos) << "a third group of no name";
+    const Outcome every = RunSdtreport({"group", table, "--index", "dprime", "--pairwise"});
+    EXPECT_NE(every.out.find("c19 - c20: t(5)"), std::string::npos) << every.out;
+
+    const std::string log = Write("log.csv", "subject,block,stim,resp\ns1,1,1,1\ns1,1,0,NA\ns1,2,0,0\ns1,2,1,\n");
+    const Outcome skipped = RunSdtreport({"cells", log, "--missing", "skip"});
+    EXPECT_TRUE(skipped.err.starts_with(
+        "sdtreport: 2 trials without a response or stimulus were left out (--missing skip)\n"))
+        << skipped.err;
+    const Outcome none = RunSdtreport({"group", log, "--where", "block==1", "--missing", "no"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "sdtreport: no rows left after the filters (--where)\n");
+    const Outcome headerOnly = RunSdtreport({"cells", Write("header.csv", "subject,stim,resp\n")});
+    EXPECT_EQ(headerOnly.status, 1);
+    EXPECT_TRUE(headerOnly.out.starts_with("participant,condition,hits,")) << headerOnly.out;
+    EXPECT_EQ(headerOnly.err, "sdtreport: the table has no rows after its header\n");
 }
 
 // Each gives its summaries and says why a test is not given; no NaN, no crash.

@@ -36,6 +36,7 @@ TEST(SdtreportPlot, EachCommandDrawsTheSameBytesEveryRun)
                 args.insert(args.end(), {"--plot", path});
                 const Outcome o = RunSdtreport(args, kNoDisplay);
                 EXPECT_NE(o.status, 2) << o.err;
+                EXPECT_EQ(o.err.find("XDG_RUNTIME_DIR"), std::string::npos) << o.err;
                 const std::string bytes = ReadWholeFile(path);
                 ASSERT_GT(bytes.size(), 1000u) << command[0] << " " << extension << ": " << o.err;
                 if (run == 0) first = bytes;
@@ -76,6 +77,39 @@ TEST(SdtreportPlot, WhatCannotBeDrawnIsSaid)
         << refused.err;
     EXPECT_FALSE(fs::exists(none));
     EXPECT_EQ(refused.status, 1);
+}
+
+// A picture of more than can be read is refused with the reason (status
+// 1), the table still written; a SOURCE_DATE_EPOCH that is no date is
+// warned of and the PDF dated 1970.
+TEST(SdtreportPlot, TooMuchToDrawAndABadDateAreSaid)
+{
+    std::string table = "id,hits1,signal1,fas1,noise1,hits2,signal2,fas2,noise2\n";
+    for (int i = 0; i < 201; ++i) table += "r" + std::to_string(i) + ",30,40,10,40,25,40,12,40\n";
+    const std::string rows = testing::TempDir() + "/many-rows.csv";
+    {
+        std::FILE* f = std::fopen(rows.c_str(), "w");
+        std::fputs(table.c_str(), f);
+        std::fclose(f);
+    }
+    const std::string forest = testing::TempDir() + "/many-rows.svg";
+    fs::remove(forest);
+    const Outcome many = RunSdtreport({"study", "--batch", rows, "--plot", forest}, kNoDisplay);
+    EXPECT_EQ(many.status, 1);
+    EXPECT_EQ(many.err, "sdtreport: not drawn in " + forest +
+                            ": 201 rows; a picture shows at most 200\n");
+    EXPECT_FALSE(many.out.empty());
+    EXPECT_FALSE(fs::exists(forest));
+
+    const std::string pdf = testing::TempDir() + "/dated.pdf";
+    std::vector<std::string> env = kNoDisplay;
+    env.push_back("SOURCE_DATE_EPOCH=1e9");
+    const Outcome dated = RunSdtreport({"cells", Fixture("cells/accuracy.csv"), "--plot", pdf}, env);
+    EXPECT_NE(dated.err.find("sdtreport: warning: SOURCE_DATE_EPOCH=1e9 is not whole seconds from 0 to "
+                             "253402300799 (the end of 9999); the PDF's creation date is 1970-01-01\n"),
+              std::string::npos)
+        << dated.err;
+    EXPECT_NE(ReadWholeFile(pdf).find("/CreationDate (D:19700101000000"), std::string::npos);
 }
 
 }  // namespace

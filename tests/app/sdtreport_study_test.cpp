@@ -112,7 +112,7 @@ TEST(SdtreportStudy, RefusedArguments)
     };
     const Case cases[] = {
         {{"study", "82", "100", "4x", "100", "70", "100", "20", "100"},
-         "sdtreport study: the number of false alarms of session 1, \"4x\", is not a whole number\n"},
+         "sdtreport study: the number of false alarms of session 1, \"4x\", is not a count (a whole number from 0, in digits)\n"},
         {{"study", "82", "100", "46", "100", "70", "100", "20", "0"},
          "sdtreport study: the number of noise trials of session 2 is 0; the rates need at least one trial of "
          "each kind\n"},

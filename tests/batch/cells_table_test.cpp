@@ -138,10 +138,10 @@ TEST(Cells, TablesThatCannotBeTakenSayWhere)
     } const cases[] = {
         {"unknown stimulus", "subject,stim,resp\ns1,1,1\ns1,foil,1\n",
          "line 3: column \"stim\": \"foil\" is not a value it takes; it takes signal: 1, yes, true, signal, present, "
-         "target, old; noise: 0, no, false, noise, absent, lure, new (in any case); --signal and --noise name others"},
+         "target, old; noise: 0, no, false, noise, absent, lure, new (with A to Z in any case); --signal and --noise name others"},
         {"unknown response", "subject,stim,resp\ns1,1,maybe\n",
          "line 2: column \"resp\": \"maybe\" is not a value it takes; it takes yes: 1, yes, y, true, old, present; "
-         "no: 0, no, n, false, new, absent (in any case); --yes and --no name others"},
+         "no: 0, no, n, false, new, absent (with A to Z in any case); --yes and --no name others"},
         {"duplicate cell", "pid,cond,hits,misses,fas,crs\n1,a,5,5,5,5\n1,b,5,5,5,5\n1,a,6,4,5,5\n",
          "line 4: participant \"1\" in condition \"a\" has a second row (the first is on line 2)"},
         {"group changes", "subject,stim,resp,grp\ns1,1,1,patient\ns2,1,1,control\ns1,0,0,control\n",
@@ -235,8 +235,8 @@ TEST(Cells, CountsThatAreNotCountsRefuseTheirCell)
     EXPECT_EQ(run.rows[0][2], "38");
     EXPECT_EQ(run.rows[0][22], "");
     const std::string errors[][2] = {
-        {"not_a_count", "\"line 3, column \"\"Hits\"\": the number of hits, \"\"-3\"\", is not a whole number\""},
-        {"not_a_count", "\"line 4, column \"\"Hits\"\": the number of hits, \"\"38.5\"\", is not a whole number\""},
+        {"not_a_count", "\"line 3, column \"\"Hits\"\": the number of hits, \"\"-3\"\", is not a count (a whole number from 0, in digits)\""},
+        {"not_a_count", "\"line 4, column \"\"Hits\"\": the number of hits, \"\"38.5\"\", is not a count (a whole number from 0, in digits)\""},
         {"missing_value", "\"line 5, column \"\"Misses\"\": the number of misses, \"\"NA\"\", is a missing value\""},
         {"missing_value", "\"line 6, column \"\"FA\"\": the number of false alarms is empty\""},
     };
@@ -248,6 +248,152 @@ TEST(Cells, CountsThatAreNotCountsRefuseTheirCell)
         EXPECT_EQ(error, errors[i - 1][1]);
     }
     EXPECT_EQ(run.tally[RowResult::Refused], 4u);
+}
+
+// A count is digits, and the table's own decimal mark with zeros after it:
+// a thousands separator is no decimal mark, so "1,000" is never 1.
+TEST(Cells, ThousandsSeparatorsAreNotCounts)
+{
+    struct Case {
+        const char* name;
+        std::string table;
+        const char* hits;  // the hits written, or the error code
+    } const cases[] = {
+        {"comma table, point zeros", "pid,hits,misses,fas,crs\np,38.0,2,5,35\n", "38"},
+        {"comma table, quoted thousands", "pid,hits,misses,fas,crs\np,\"1,000\",2,5,35\n", "not_a_count"},
+        {"comma table, comma zeros", "pid,hits,misses,fas,crs\np,\"38,0\",2,5,35\n", "not_a_count"},
+        {"tab table, thousands", "pid\thits\tmisses\tfas\tcrs\np\t1,000\t2\t5\t35\n", "not_a_count"},
+        {"semicolon table, point thousands", "pid;hits;misses;fas;crs\np;1.000;2;5;35\n", "not_a_count"},
+        {"semicolon table, comma zeros", "pid;hits;misses;fas;crs\np;38,0;2;5;35\n", "38"},
+    };
+    for (const Case& c : cases) {
+        const CellsRun run = Cells(c.table);
+        ASSERT_EQ(run.error, "") << c.name;
+        const char delimiter = c.table.find(';') != std::string::npos ? ';' : c.table.find('\t') != std::string::npos ? '\t' : ',';
+        const std::vector<std::string> row = Split(run.out.substr(run.out.find('\n') + 1), delimiter);
+        EXPECT_TRUE(row[2] == c.hits || row[22] == c.hits) << c.name << ": " << run.out;
+    }
+}
+
+// NA and the like are missing values in a trial log too: a trial without a
+// response or a stimulus follows --missing, and is counted.
+TEST(Cells, MissingCodesInATrialLogFollowMissing)
+{
+    const std::string log = "participant,stimulus,response\np,1,1\np,0,NA\np,N/A,1\np,1,none\np,0,0\n";
+    CellsInput skip;
+    skip.missing = MissingResponse::Skip;
+    skip.naWords = {"None"};
+    StringSource skipped(log);
+    const batch::Cells cells = ReadCells(skipped, skip, {});
+    ASSERT_EQ(cells.cells.size(), 1u);
+    EXPECT_EQ(cells.cells[0].signalTrials, 1);
+    EXPECT_EQ(cells.cells[0].noiseTrials, 1);
+    EXPECT_EQ(cells.trialsLeftOut, 3u);
+    EXPECT_EQ(cells.rows, 5u);
+
+    CellsInput no;
+    no.missing = MissingResponse::No;
+    EXPECT_EQ(Cells("participant,stimulus,response\np,1,1\np,0,na\n", no).error, "");
+    EXPECT_EQ(Counts(Cells("participant,stimulus,response\np,1,1\np,0,na\n", no)),
+              std::vector<std::string>{"p,,1,0,0,1"});
+    EXPECT_EQ(Cells("participant,stimulus,response\np,NaN,1\n", no).error,
+              "line 2: column \"stimulus\" holds the missing value \"NaN\": a trial without a stimulus; --missing skip "
+              "leaves such trials out");
+    EXPECT_EQ(Cells(log).error,
+              "line 3: column \"response\" holds the missing value \"NA\": a trial without a response; --missing skip "
+              "leaves such trials out, --missing no counts them as \"no\"");
+    // A word of --na is missing in a count table too.
+    CellsInput words;
+    words.naWords = {"-99"};
+    EXPECT_EQ(Cells("pid,hits,misses,fas,crs\np,-99,2,5,35\n", words).rows.at(0).at(22), "missing_value");
+}
+
+// A participant without a group value has no group, rather than a group
+// named "": it is no third group, and its other rows may give its group.
+TEST(Cells, AMissingGroupIsNoGroup)
+{
+    CellsInput grouped;
+    grouped.columns[static_cast<std::size_t>(Role::Group)] = "grp";
+    StringSource log("subject,stim,resp,grp\ns1,1,1,a\ns2,1,1,\ns3,1,1,NA\ns3,0,0,b\ns1,0,0,\n");
+    const batch::Cells cells = ReadCells(log, grouped, {});
+    ASSERT_EQ(cells.cells.size(), 3u);
+    EXPECT_EQ(cells.cells[0].group, "a");
+    EXPECT_EQ(cells.cells[1].group, "");
+    EXPECT_EQ(cells.cells[2].group, "b");
+}
+
+// Conditions come in the order they first appear in the table, whichever
+// participant brings them.
+TEST(Cells, ConditionsKeepTheTablesOrder)
+{
+    StringSource log("subject,cond,stim,resp\np1,high,1,1\np1,mid,1,1\np2,max,1,1\np2,top,1,1\np1,low,1,1\n");
+    const batch::Cells cells = ReadCells(log, {}, {});
+    EXPECT_EQ(cells.conditions, (std::vector<std::string>{"high", "mid", "max", "top", "low"}));
+}
+
+// A condition column with more levels than a study has stops the reading
+// at once, also where rows are set aside; a trial log past 20 levels needs
+// ten rows for each; --max-levels allows more.
+TEST(Cells, AColumnWithTooManyLevelsIsRefused)
+{
+    std::string counts = "pid,cond,hits,misses,fas,crs\n";
+    for (int i = 0; i < 1001; ++i) counts += "p," + std::to_string(i) + ",1,1,1,1\n";
+    CellsInput aside;
+    aside.setRowsAside = true;
+    StringSource many(counts);
+    try {
+        ReadCells(many, aside, {});
+        ADD_FAILURE() << "read";
+    } catch (const TableError& refused) {
+        EXPECT_EQ(refused.problem(), TableProblem::TooManyLevels);
+        EXPECT_EQ(std::string(refused.what()),
+                  "line 1: column \"cond\", taken as the condition, has over 1000 different values, more than a study "
+                  "has conditions: was it chosen by mistake? --condition names another column; --max-levels N allows "
+                  "more");
+    }
+    CellsInput allowed;
+    allowed.maxLevels = 2000;
+    StringSource again(counts);
+    EXPECT_EQ(ReadCells(again, allowed, {}).cells.size(), 1001u);
+
+    std::string log = "subject,rt,stim,resp\n";
+    for (int i = 0; i < 100; ++i) log += "s" + std::to_string(i % 4) + "," + std::to_string(300 + i % 25) + ",1,1\n";
+    EXPECT_EQ(Cells(log, [] {
+                  CellsInput rt;
+                  rt.columns[static_cast<std::size_t>(Role::Condition)] = "rt";
+                  return rt;
+              }()).error,
+              "line 1: column \"rt\", taken as the condition, has 25 in 100 rows different values, more than a "
+              "study has conditions: was it chosen by mistake? --condition names another column; --max-levels N "
+              "allows more");
+}
+
+// Words that say what is wrong, in the table's terms.
+TEST(Cells, MistakesAreSaidInTheTablesTerms)
+{
+    CellsInput groupedByParticipant;
+    groupedByParticipant.columns[static_cast<std::size_t>(Role::Group)] = "participant";
+    EXPECT_EQ(Cells("participant,stim,resp\np1,1,1\n", groupedByParticipant).error,
+              "line 1: --group names \"participant\", the column of the participants; a group is what participants "
+              "share (patient or control, an age band) and has a column of its own");
+    const CellsRun run = Cells("pid,hits,signal trials,fas,noise trials\np,50,40,3,40\n");
+    ASSERT_EQ(run.rows.size(), 1u);
+    EXPECT_EQ(run.rows[0][23], "the cell has more hits than signal trials");
+}
+
+// A table saved as UTF-16 is said to be one; a NUL or a control character
+// in a value shows in the message as an escape, not as the message's end.
+TEST(Cells, Utf16AndControlCharactersAreNamed)
+{
+    const std::string utf16("\xFF\xFEp\0i\0d\0,\0h\0i\0t\0s\0\n\0", 20);
+    EXPECT_EQ(Cells(utf16).error,
+              "line 1: the file looks like UTF-16 text, which is not read; save it as UTF-8 (in a spreadsheet: CSV UTF-8)");
+    const std::string withoutMark("p\0i\0d\0,\0h\0i\0t\0s\0,\0\n\0", 20);
+    EXPECT_EQ(Cells(withoutMark).error, Cells(utf16).error);
+    EXPECT_EQ(Cells(std::string("subject,stim,resp\ns1,x\0\x1b[2J,1\n", 32)).error,
+              "line 2: column \"stim\": \"x\\0\\x1B[2J\" is not a value it takes; it takes signal: 1, yes, true, "
+              "signal, present, target, old; noise: 0, no, false, noise, absent, lure, new (with A to Z in any case); "
+              "--signal and --noise name others");
 }
 
 // For the same counts, cells and the study table give the same bits.

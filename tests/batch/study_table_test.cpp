@@ -58,9 +58,15 @@ TEST(StudyTable, ACellSaysWhatIsWrongWithIt)
          "wrong_decimal_separator;\"the hit rate of session 1, \"\"0.5\"\", has the decimal separator '.', which "
          "this table does not use (--decimal . reads it)\""},
         {"h1,f1,signal1,noise1,hits2,signal2,fas2,noise2\n.,0.1,10,10,5,10,2,10\n",
-         "not_a_number,\"the hit rate of session 1, \"\".\"\", is not a number\""},
+         "missing_value,\"the hit rate of session 1, \"\".\"\", is a missing value\""},
         {"h1,f1,signal1,noise1,hits2,signal2,fas2,noise2\n0.5,,10,10,5,10,2,10\n",
-         "not_a_number,the false-alarm rate of session 1 is empty"},
+         "missing_value,the false-alarm rate of session 1 is empty"},
+        {"h1,f1,signal1,noise1,hits2,signal2,fas2,noise2\n0.5, N/A ,10,10,5,10,2,10\n",
+         "missing_value,\"the false-alarm rate of session 1, \"\"N/A\"\", is a missing value\""},
+        {"h1,f1,signal1,noise1,hits2,signal2,fas2,noise2\n0.5,0.1,\"1,000\",10,5,10,2,10\n",
+         "not_a_count,\"the number of signal trials of session 1, \"\"1,000\"\", is not a count (a whole number from "
+         "0, in digits)\""},
+        {"h1,f1,signal1,noise1,hits2,signal2,fas2,noise2\n0.5,0.1,10.00,10,5,10,2,10\n", "none,,"},
         {"h1,f1,signal1,noise1,hits2,signal2,fas2,noise2\n0.5,1e-5000,10,10,5,10,2,10\n",
          "too_small,\"the false-alarm rate of session 1, \"\"1e-5000\"\", is above 0 but below the smallest number "
          "held (about 3.6e-4951)\""},

@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -351,6 +352,75 @@ TEST_F(ReportFile, FifoWhoseReaderStopsReadingOrGoesAway)
         EXPECT_EQ(code.get(), c.code);
         if (reader >= 0) close(reader);
     }
+}
+
+// A link planted in a folder others may write to (/tmp) by someone who is
+// neither the writer nor the folder's owner is not followed: root would
+// replace a file of its choosing. Links of the writer's own are followed.
+TEST_F(ReportFile, ALinkPlantedInASharedFolderIsRefused)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a link owned by another user";
+    const auto shared = dir / "shared";
+    std::filesystem::create_directory(shared);
+    chmod(shared.c_str(), 01777);
+    const auto precious = dir / "precious";
+    std::ofstream(precious) << "keep";
+    const auto planted = shared / "report.txt";
+    std::filesystem::create_symlink(precious, planted);
+    ASSERT_EQ(lchown(planted.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(CodeOf(planted), 5);
+    EXPECT_EQ(Bytes(precious), "keep");
+    try {
+        WriteFilesBytes({{(dir / "beside.csv").string(), "x"}, {planted.string(), "y"}});
+        ADD_FAILURE() << "written";
+    } catch (const FileError& refused) {
+        EXPECT_EQ(refused.systemError(), EACCES);
+        EXPECT_EQ(refused.failedPath(), planted.string());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "beside.csv")) << "a set is written whole or not at all";
+
+    const auto own = shared / "own.txt";
+    std::filesystem::create_symlink(precious, own);
+    WriteReportFile(own.string(), {"mine"});
+    EXPECT_EQ(Bytes(precious), "mine\r\n");
+}
+
+// A set is replaced together: each file's bytes wait in a temporary file
+// until every one is on disk. A signal that ends the program meanwhile
+// takes the temporary files with it.
+TEST_F(ReportFile, ASetOfFilesLeavesNoTemporaryFileWhenTheProgramIsEnded)
+{
+    const auto fifo = dir / "cells.csv";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // never reads: the write waits
+    ASSERT_GE(reader, 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            WriteFilesBytes({{fifo.string(), std::string(1 << 20, 'c')}, {(dir / "tests.csv").string(), "t"}});
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    // The temporary file of tests.csv is there while cells.csv is written.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (Names(dir).size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Names(dir).size(), 2u);
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(reader);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"cells.csv"});
+}
+
+TEST(WriteFailureText, AReaderThatTakesNothingIsSaidInWords)
+{
+    EXPECT_EQ(WriteFailureText(ETIMEDOUT), "nothing read it for 3 seconds");
+    EXPECT_EQ(WriteFailureText(ENOSPC), "No space left on device");
 }
 
 }  // namespace

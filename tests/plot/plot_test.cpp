@@ -17,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "batch/cell_counts.h"
+#include "batch/group_tables.h"
 #include "plot/axes.h"
+#include "plot/study_figures.h"
 #include "tests/read_file.h"
 
 namespace sdt::plot {
@@ -287,7 +290,7 @@ TEST(Plot, TheSameFigureGivesTheSameBytes)
 {
     for (Format format : {Format::Svg, Format::Png, Format::Pdf}) {
         for (const Figure& figure : {Figure(Roc()), Figure(Conditions()), Figure(Forest())}) {
-            EXPECT_EQ(Render(figure, format, DefaultSize(format)), Render(figure, format, DefaultSize(format)));
+            EXPECT_EQ(Render(figure, format, DefaultSize(format, figure)), Render(figure, format, DefaultSize(format, figure)));
         }
     }
 }
@@ -313,6 +316,125 @@ TEST(Plot, WhatCannotBeDrawnOrWrittenIsSaid)
     EXPECT_EQ(problem((folder / "plot.png").string(), Roc()),
               "cannot write " + (folder / "plot.png").string() + ": Is a directory");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// A picture holds what it can show: labels cut to a length, and a figure
+// of more rows, conditions or cells than can be told apart refused with the
+// reason before any drawing.
+TEST(Plot, APictureHoldsOnlyWhatItCanShow)
+{
+    const std::string million(1 << 20, 'x');
+    EXPECT_EQ(Elided(million), std::string(39, 'x') + "\u2026");
+    EXPECT_EQ(Elided("d\u2032 \u00e9t\u00e9", 4), "d\u2032 \u2026");
+    EXPECT_EQ(Elided("short"), "short");
+    // Drawn as it comes, a label of a million characters is cut, not a crash.
+    ForestFigure huge = Forest();
+    huge.rows[0].label = million;
+    EXPECT_FALSE(Render(huge, Format::Png, {400, 250}).empty());
+
+    const auto problem = [](const Figure& figure) -> std::string {
+        try {
+            WritePlot(testing::TempDir() + "/too-large.svg", figure, std::nullopt);
+        } catch (const PlotError& e) {
+            EXPECT_EQ(e.problem(), PlotProblem::TooLarge);
+            return e.what();
+        }
+        return "";
+    };
+    ForestFigure rows = Forest();
+    rows.rows.resize(kMaxForestRows + 1, rows.rows[0]);
+    EXPECT_EQ(problem(rows), "not drawn in " + testing::TempDir() +
+                                 "/too-large.svg: 201 rows; a picture shows at most 200");
+    RocFigure series = Roc();
+    series.series.resize(kMaxConditions + 1, "c");
+    EXPECT_NE(problem(series).find("41 conditions"), std::string::npos);
+    ConditionsFigure panels = Conditions();
+    panels.panels.resize(kMaxPanels + 1, panels.panels[0]);
+    EXPECT_NE(problem(panels).find("13 groups"), std::string::npos);
+    rows.rows.resize(kMaxForestRows);
+    EXPECT_EQ(problem(rows), "");
+}
+
+// A forest plot's page grows with its rows, so that its labels keep their
+// size; every series of ROC space has its line in the legend, in columns.
+TEST(Plot, EveryRowAndSeriesKeepsItsRoom)
+{
+    ForestFigure many = Forest();
+    many.rows.resize(38, many.rows[0]);
+    EXPECT_EQ(DefaultSize(Format::Pdf, many).height, 70 + 11 * 38);
+    EXPECT_EQ(DefaultSize(Format::Png, many).height, 4 * (70 + 11 * 38));
+    EXPECT_EQ(DefaultSize(Format::Svg, Roc()).height, 250);
+
+    RocFigure roc{"ROC space", {}, {}};
+    for (std::size_t s = 0; s < kMaxConditions; ++s) {
+        roc.series.push_back("condition " + std::to_string(s));
+        roc.points.push_back({0.1 + 0.02 * static_cast<double>(s), 0.9, s});
+    }
+    const Drawn d = Read(Render(roc, Format::Svg, {400, 250}), 400, 250);
+    std::size_t legend = 0;
+    for (const Point& marker : d.markers) {
+        if (marker.x > d.frame.x + d.frame.width + 1) {
+            ++legend;
+            EXPECT_LT(marker.y, 250) << "a legend line below the picture";
+            EXPECT_LT(marker.x, 400) << "a legend line right of the picture";
+        }
+    }
+    EXPECT_EQ(legend, kMaxConditions);
+}
+
+// The PDF's creation date is SOURCE_DATE_EPOCH where it is whole seconds
+// up to the end of 9999; anything else is set aside with a warning, never
+// written as a date of other bytes or another length.
+TEST(Plot, SourceDateEpochIsTakenOnlyInRange)
+{
+    const auto pdf = [](const char* epoch) {
+        if (epoch) setenv("SOURCE_DATE_EPOCH", epoch, 1);
+        else unsetenv("SOURCE_DATE_EPOCH");
+        return Render(Roc(), Format::Pdf, {400, 250});
+    };
+    const std::string unset = pdf(nullptr);
+    ASSERT_NE(unset.find("/CreationDate (D:19700101000000"), std::string::npos);
+    EXPECT_NE(pdf("1000000000").find("/CreationDate (D:20010909014640"), std::string::npos);
+    EXPECT_NE(pdf("253402300799").find("/CreationDate (D:99991231235959"), std::string::npos);
+    for (const char* bad : {"99999999999999999999", "253402300800", "1e9", "-5", " 12", ""}) {
+        EXPECT_EQ(pdf(bad), unset) << bad;
+        EXPECT_NE(SourceDateEpochProblem(), "") << bad;
+    }
+    setenv("SOURCE_DATE_EPOCH", "0", 1);
+    EXPECT_EQ(SourceDateEpochProblem(), "");
+    unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(SourceDateEpochProblem(), "");
+}
+
+// A study's conditions picture: its caption's test names the participants
+// it took where some lacked a condition; past kMaxParticipantLines the
+// participants' own values are left out and said to be.
+TEST(Plot, TheConditionsOfAStudySayWhatTheyShow)
+{
+    const auto figure = [](int participants) {
+        std::string table = "pid,cond,hits,misses,fas,crs\n";
+        for (int p = 0; p < participants; ++p) {
+            for (int c = 0; c < 3; ++c) {
+                if (p == 0 && c == 2) continue;
+                table += "p" + std::to_string(p) + ",c" + std::to_string(c) + "," + std::to_string(20 + (p * 5 + c * 7) % 13) +
+                         ",10," + std::to_string(4 + (p + c) % 9) + ",26\n";
+            }
+        }
+        batch::StringSource in(table);
+        const batch::StudyCells study =
+            batch::ComputeStudyCells(batch::ReadCells(in, {}, {}), study::Correction::None);
+        return ConditionsOf(study, batch::AnalyzeIndex(study, batch::GroupIndex::DPrime, 0.95L), 0.95L);
+    };
+    const ConditionsFigure few = figure(6);
+    EXPECT_TRUE(few.participantsDrawn);
+    EXPECT_EQ(few.panels.at(0).participants.size(), 6u);
+    EXPECT_TRUE(few.subtitle.starts_with("F(2, 8) = ")) << few.subtitle;
+    EXPECT_TRUE(few.subtitle.ends_with(" (5 participants with every condition)")) << few.subtitle;
+    const ConditionsFigure many = figure(static_cast<int>(kMaxParticipantLines) + 1);
+    EXPECT_FALSE(many.participantsDrawn);
+    EXPECT_TRUE(many.panels.at(0).participants.empty());
+    EXPECT_EQ(many.participantCount, kMaxParticipantLines + 1);
+    EXPECT_FALSE(Render(many, Format::Svg, {400, 250}).empty());
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
 
 #include "study_window/command_line.h"
 
@@ -40,6 +43,25 @@ TEST(StudyCommandLine, OptionsFilesAndQtsOwnOptions)
         EXPECT_EQ(line.language, c.language) << shown;
         EXPECT_EQ(line.file, c.file) << shown;
         EXPECT_EQ(line.problem, c.problem) << shown;
+    }
+}
+
+// Without a display Qt would abort the program (status 134); it says so
+// in one line instead, with the usage status. env -i: no DISPLAY,
+// WAYLAND_DISPLAY or QT_QPA_PLATFORM.
+TEST(StudyCommandLine, NoDisplay)
+{
+    for (const std::string args : {"", "log.csv", "--lang ja -platform xcb"}) {
+        FILE* pipe = popen(("env -i '" SDTSTUDY_PATH "' " + args + " 2>&1").c_str(), "r");
+        ASSERT_TRUE(pipe);
+        std::string out;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        const int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << args << ": status " << status;
+        EXPECT_EQ(out.rfind("sdtstudy: no display: ", 0), 0u) << out;
+        EXPECT_NE(out.find("-platform offscreen"), std::string::npos) << out;
+        EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
     }
 }
 

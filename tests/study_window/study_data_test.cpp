@@ -106,6 +106,19 @@ TEST(StudyData, ATableThatCannotBeTakenStillShowsItsColumns)
         << noRoles.error;
     EXPECT_EQ(noRoles.header, (std::vector<std::string>{"subject", "rt", "block"}));
 
+    // The header is cut as the reader cuts it: after CR LF, and without a byte
+    // order mark; the roles its names show are shown too.
+    const fs::path file = fs::path(testing::TempDir()) / "windows-log.csv";
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBFsubject,stim,answer\r\ns1,1,1\r\n";
+    for (const Source& source : {Source{{}, "subject,stim,answer\r\ns1,1,1\r\n"}, Source{file.string(), {}}}) {
+        const Outcome crlf = Computed(source);
+        EXPECT_FALSE(crlf.loaded);
+        EXPECT_EQ(crlf.header, (std::vector<std::string>{"subject", "stim", "answer"})) << source.path;
+        EXPECT_EQ(crlf.roles[batch::Role::Participant], 0u) << source.path;
+        EXPECT_EQ(crlf.roles[batch::Role::Stimulus], 1u) << source.path;
+        EXPECT_EQ(crlf.roles[batch::Role::Response], std::nullopt) << crlf.error;
+    }
+
     const Outcome missing = Computed({testing::TempDir() + "/no such table.csv", {}});
     EXPECT_EQ(missing.error, "cannot open " + testing::TempDir() + "/no such table.csv: No such file or directory");
     EXPECT_TRUE(missing.header.empty());
@@ -124,7 +137,16 @@ TEST(StudyData, ATwoSessionTableIsComparedRowByRow)
     const auto* forest = std::get_if<plot::ForestFigure>(&outcome.analysis->figures[0]);
     ASSERT_TRUE(forest);
     EXPECT_NE(forest->axisLabel.find("c"), std::string::npos);
-    EXPECT_EQ(outcome.analysis->messages.at(0), "line 3 (S02): rate_at_bound");
+    EXPECT_EQ(outcome.analysis->messages.at(0),
+              "line 3 (S02): the hit rate of session 1 is 1 and has no normal deviate; --correction half or "
+              "loglinear gives the indices that need it");
+
+    // With Windows line ends the first line still shows a two-session table.
+    std::string crlf;
+    for (char c : ReadWholeFile(Fixture("study.csv"))) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const Outcome windows = Computed({{}, crlf}, {}, analysis);
+    ASSERT_TRUE(windows.loaded && windows.loaded->studyTable) << windows.error;
+    EXPECT_EQ(windows.analysis->cells, outcome.analysis->cells);
 }
 
 // Semicolons with decimal points: the decimal mark chosen is the table's, read

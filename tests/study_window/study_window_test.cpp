@@ -5,15 +5,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QThreadPool>
 #include <QTranslator>
+#include <QWheelEvent>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -108,10 +113,48 @@ TEST_F(StudyWindowTest, AFileShowsItsCellsTestsAndPlotAsTheTerminalTool)
     WaitForWork();
     EXPECT_EQ(Messages(), QStringList());
     EXPECT_EQ(Text("tests", 0, 7).toStdString(), ParseCsv(ReadWholeFile(Fixture("group/loglinear/tests.csv")), ',')[1][7]);
+    // The corrected rates' formula is the correction's.
+    const QAbstractItemModel* cells = Named<QTableView>("cells")->model();
+    QStringList tips;
+    for (int column = 0; column < cells->columnCount(); ++column) {
+        const QString name = cells->headerData(column, Qt::Horizontal).toString();
+        if (name == "h_raw" || name == "h") {
+            tips << cells->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        }
+    }
+    EXPECT_EQ(tips, QStringList({"hit rate: hits / signal trials",
+                                 "hit rate, log-linear: (hits + 0.5) / (signal trials + 1)"}));
 
     const QStringList recent = QSettings().value("recentFiles").toStringList();
     ASSERT_FALSE(recent.isEmpty());
     EXPECT_EQ(recent.first().toStdString(), Fixture("group/study.csv"));
+}
+
+// A column named "group" is the group, as the panel shows; None sets it
+// aside. Trials without a response, and a table that keeps no row, are said.
+TEST_F(StudyWindowTest, AColumnNamedGroupIsTheGroupUntilNoneIsChosen)
+{
+    window.OpenFile(QString::fromStdString(Fixture("group/study.csv")));
+    WaitForWork();
+    EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "Found: group");
+    const auto report = [&] { return Named<QPlainTextEdit>("report")->toPlainText(); };
+    EXPECT_TRUE(report().startsWith("Group analysis of 12 participants in 3 conditions (low, mid, high), groups "
+                                    "patient: 6, control: 6"))
+        << report().toStdString();
+    EXPECT_TRUE(report().contains("Between groups"));
+    Choose("role-group", "None");
+    WaitForWork();
+    EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "None");
+    EXPECT_FALSE(report().contains("Between groups"));
+
+    window.PasteTable("subject\tstimulus\tresponse\ns1\t1\t1\ns1\t0\tNA\ns1\t0\t0\n");
+    WaitForWork();
+    Choose("missing", "Skip");
+    WaitForWork();
+    EXPECT_TRUE(Messages().contains("1 trial(s) without a response or stimulus were left out.")) << Messages().join('|').toStdString();
+    window.PasteTable("subject\tstimulus\tresponse\n");
+    WaitForWork();
+    EXPECT_TRUE(Messages().contains("The table has no rows after its header.")) << Messages().join('|').toStdString();
 }
 
 TEST_F(StudyWindowTest, PastedCellsAreReadAndCopiedBackAsTabSeparatedText)
@@ -169,19 +212,141 @@ TEST_F(StudyWindowTest, ACancelledReadingKeepsWhatWasShown)
     EXPECT_EQ(Rows("cells"), 50);
 }
 
-// The columns chosen for one table are not looked for in the next.
+// The columns, separator and decimal mark chosen for one table are not
+// looked for in the next.
 TEST_F(StudyWindowTest, ANewTableIsReadWithTheColumnsItHas)
 {
     window.OpenFile(QString::fromStdString(Fixture("group/study.csv")));
     WaitForWork();
     Choose("role-group", "group");
     WaitForWork();
+    Choose("delimiter", "Comma");
+    WaitForWork();
+    Choose("decimal", "Point");
+    WaitForWork();
+    ASSERT_EQ(Rows("cells"), 35);
     ASSERT_EQ(Named<QComboBox>("role-group")->currentText(), "group");
     window.PasteTable("participant\thits\tmisses\tfas\tcrs\np1\t30\t10\t10\t30\np2\t25\t15\t5\t35\n");
     WaitForWork();
     EXPECT_EQ(Rows("cells"), 2);
     EXPECT_EQ(Messages(), QStringList());
     EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "None");
+    EXPECT_EQ(Named<QComboBox>("delimiter")->currentText(), "Found from the header");
+    EXPECT_EQ(Named<QComboBox>("decimal")->currentText(), "Found from the separator");
+}
+
+// Windows line ends, and a stimulus column not found by its name: the panel
+// shows the roles the header shows, and offers its columns for the others.
+TEST_F(StudyWindowTest, ATableWithARoleNotFoundOffersItsColumns)
+{
+    const std::string path = testing::TempDir() + "/windows-log.csv";
+    std::ofstream(path, std::ios::binary) << "subject,kind,response\r\ns1,signal,yes\r\ns1,noise,no\r\n"
+                                             "s2,signal,no\r\ns2,noise,no\r\n";
+    window.OpenFile(QString::fromStdString(path));
+    WaitForWork();
+    EXPECT_EQ(Rows("cells"), 0);
+    ASSERT_FALSE(Messages().isEmpty());
+    EXPECT_EQ(Named<QComboBox>("role-participant")->currentText(), "Found: subject");
+    EXPECT_EQ(Named<QComboBox>("role-response")->currentText(), "Found: response");
+    Choose("role-stimulus", "kind");
+    WaitForWork();
+    EXPECT_EQ(Rows("cells"), 2);
+}
+
+// A wheel turned over the panel scrolls it; a box under the pointer changes
+// only when the user has given it the keyboard.
+TEST_F(StudyWindowTest, TheWheelScrollsThePanelPastItsBoxes)
+{
+    window.resize(900, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.OpenFile(QString::fromStdString(Fixture("group/study.csv")));
+    WaitForWork();
+    auto* stimulus = Named<QComboBox>("role-stimulus");
+    auto* level = Named<QDoubleSpinBox>("level");
+    QScrollBar* scroll = nullptr;
+    for (QWidget* above = stimulus; above && !scroll; above = above->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(above)) scroll = area->verticalScrollBar();
+    }
+    ASSERT_TRUE(scroll);
+    ASSERT_GT(scroll->maximum(), 0) << "the panel must be taller than its dock";
+    const auto turnDown = [](QWidget* widget) {
+        const QPointF at = QRectF(widget->rect()).center();
+        QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(widget, &wheel);
+    };
+    turnDown(stimulus);
+    EXPECT_EQ(stimulus->currentText(), "Found: stimulus");
+    EXPECT_FALSE(window.Busy());
+    EXPECT_GT(scroll->value(), 0);
+    turnDown(level);
+    EXPECT_EQ(level->value(), 95.0);
+    EXPECT_FALSE(window.Busy());
+
+    level->setFocus();
+    turnDown(level);
+    EXPECT_EQ(level->value(), 94.5);
+    WaitForWork();
+}
+
+// A filter typed applies once the typing pauses, or at once when the box is
+// left, and only once.
+TEST_F(StudyWindowTest, RowsToKeepApplyWhenTheTypingPausesOrTheBoxIsLeft)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.OpenFile(QString::fromStdString(Fixture("group/study.csv")));
+    WaitForWork();
+    ASSERT_EQ(Rows("cells"), 35);
+    auto* where = Named<QLineEdit>("where");
+    QSignalSpy readings(&window, &StudyWindow::workEnded);
+
+    where->setFocus();
+    QTest::keyClicks(where, "group=patient");
+    EXPECT_FALSE(window.Busy()) << "a reading at each key";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Busy(); }, 5000));
+    WaitForWork();
+    const int patients = Rows("cells");
+    EXPECT_GT(patients, 0);
+    EXPECT_LT(patients, 35);
+    Named<QComboBox>("correction")->setFocus();
+    EXPECT_FALSE(window.Busy()) << "the text applied is applied again";
+
+    where->setFocus();
+    where->selectAll();
+    QTest::keyClicks(where, "group=control");
+    Named<QComboBox>("correction")->setFocus();
+    EXPECT_TRUE(window.Busy());
+    WaitForWork();
+    EXPECT_EQ(Rows("cells"), 35 - patients);
+    QTest::qWait(1500);
+    EXPECT_FALSE(window.Busy()) << "the text applied is applied again after the pause";
+    EXPECT_EQ(readings.count(), 2);
+}
+
+// A text being typed when the window goes is dropped: closing or deleting the
+// window moves the focus, which once read the table again (and, deleting, on
+// a window half gone).
+TEST_F(StudyWindowTest, ATextBeingTypedIsDroppedWhenTheWindowGoes)
+{
+    const auto typeInto = [](StudyWindow& shown) {
+        shown.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+        shown.OpenFile(QString::fromStdString(Fixture("group/study.csv")));
+        QSignalSpy ended(&shown, &StudyWindow::workEnded);
+        ASSERT_TRUE(ended.wait(30000));
+        auto* where = shown.findChild<QLineEdit*>("where");
+        where->setFocus();
+        QTest::keyClicks(where, "group=patient");
+    };
+    typeInto(window);
+    window.close();
+    EXPECT_FALSE(window.Busy());
+
+    auto* deleted = new StudyWindow;
+    typeInto(*deleted);
+    delete deleted;
 }
 
 // A reading that never ends by itself: a FIFO that the test writes to.
@@ -226,18 +391,59 @@ TEST_F(StudyWindowTest, ACancelledReadingLeavesTheTableShownAsTheUserSetIt)
     ::unlink(fifo.c_str());
 }
 
-TEST(StudyWindowTables, NumbersSortByValueWithAPointOrAComma)
+TEST(StudyWindowTables, NumbersSortByValueWithAPointOrACommaEmptyCellsLast)
 {
     const TextTable table = {{"value"}, {"10,2"}, {""}, {"9,5"}, {"abc"}, {"-1e3"}, {"9.75"}};
     TextTableModel model;
     model.SetTable(&table);
     NumericSortProxy sorted;
     sorted.setSourceModel(&model);
-    sorted.sort(0);
-    QStringList order;
-    for (int row = 0; row < sorted.rowCount(); ++row) order << sorted.index(row, 0).data().toString();
-    EXPECT_EQ(order, QStringList({"-1e3", "9,5", "9.75", "10,2", "abc", ""}));
+    // Empty cells go last whichever way the column is sorted.
+    for (const auto& [direction, expected] :
+         {std::pair{Qt::AscendingOrder, QStringList({"-1e3", "9,5", "9.75", "10,2", "abc", ""})},
+          std::pair{Qt::DescendingOrder, QStringList({"abc", "10,2", "9.75", "9,5", "-1e3", ""})}}) {
+        sorted.sort(0, direction);
+        QStringList order;
+        for (int row = 0; row < sorted.rowCount(); ++row) order << sorted.index(row, 0).data().toString();
+        EXPECT_EQ(order, expected) << direction;
+    }
     EXPECT_EQ(model.index(0, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+}
+
+// The corrected rates say what the correction does; the raw ones are counts alone.
+TEST(StudyWindowTables, RateColumnsTellTheirCorrection)
+{
+    using study::Correction;
+    const TextTable table = {{"h_raw", "f_raw", "h", "f", "h2"}};
+    struct Case {
+        Correction correction;
+        QStringList tips;
+    } const cases[] = {
+        {Correction::None,
+         {"hit rate: hits / signal trials", "false-alarm rate: false alarms / noise trials",
+          "hit rate: hits / signal trials", "false-alarm rate: false alarms / noise trials",
+          "hit rate: hits / signal trials"}},
+        {Correction::LogLinear,
+         {"hit rate: hits / signal trials", "false-alarm rate: false alarms / noise trials",
+          "hit rate, log-linear: (hits + 0.5) / (signal trials + 1)",
+          "false-alarm rate, log-linear: (false alarms + 0.5) / (noise trials + 1)",
+          "hit rate, log-linear: (hits + 0.5) / (signal trials + 1)"}},
+        {Correction::Half,
+         {"hit rate: hits / signal trials", "false-alarm rate: false alarms / noise trials",
+          "hit rate: hits / signal trials, with 0 moved to 0.5/n and 1 to (n \u2212 0.5)/n, n the signal trials",
+          "false-alarm rate: false alarms / noise trials, with 0 moved to 0.5/n and 1 to (n \u2212 0.5)/n, n the "
+          "noise trials",
+          "hit rate: hits / signal trials, with 0 moved to 0.5/n and 1 to (n \u2212 0.5)/n, n the signal trials"}},
+    };
+    for (const Case& c : cases) {
+        TextTableModel model;
+        model.SetTable(&table, c.correction);
+        QStringList tips;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            tips << model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        }
+        EXPECT_EQ(tips, c.tips) << static_cast<int>(c.correction);
+    }
 }
 
 TEST_F(StudyWindowTest, AnUnreadableTableShowsWhyAndItsColumns)

@@ -55,6 +55,19 @@ TEST(SdtcompareCommandLine, HelpWithoutDisplay)
     EXPECT_EQ(shortForm.status, 0);
 }
 
+// Without a display Qt would abort the program (status 134); it says so
+// in one line instead, with the usage status.
+TEST(SdtcompareCommandLine, NoDisplay)
+{
+    for (const char* args : {"", "-platform xcb", "--style Fusion"}) {
+        const Answer answer = RunWithoutDisplay(args);
+        EXPECT_EQ(answer.status, 2) << args;
+        EXPECT_EQ(answer.out.rfind("sdtcompare: no display: ", 0), 0u) << answer.out;
+        EXPECT_NE(answer.out.find("-platform offscreen"), std::string::npos) << answer.out;
+        EXPECT_EQ(answer.out.find('\n'), answer.out.size() - 1) << answer.out;
+    }
+}
+
 // Standard output that takes nothing is a failure, as for sdtreport: status
 // 3 and a message on standard error.
 TEST(SdtcompareCommandLine, FailedWriteToStandardOutput)

@@ -77,6 +77,77 @@ TEST(Rounding, ValuesEqualInTheDataAreEqualInTheTests)
     EXPECT_EQ(*w.statistic, 12);
 }
 
+// Values of one study, each participant's in two or three conditions.
+IndexData Study(const std::vector<std::vector<long double>>& rows, const std::vector<std::optional<std::size_t>>& groups = {})
+{
+    IndexData data;
+    for (std::size_t p = 0; p < rows.size(); ++p) {
+        data.participants.push_back("p" + std::to_string(p + 1));
+        std::vector<IndexData::Entry>& entries = data.values.emplace_back();
+        for (std::size_t c = 0; c < rows[p].size(); ++c) entries.push_back({c, IndexData::Value{rows[p][c], {}}});
+    }
+    for (std::size_t c = 0; c < rows.at(0).size(); ++c) data.conditions.push_back(std::string(1, char('a' + c)));
+    data.groupOf = groups.empty() ? std::vector<std::optional<std::size_t>>(rows.size()) : groups;
+    for (const auto& g : groups) {
+        if (g && *g >= data.groups.size()) data.groups.resize(*g + 1, "g");
+    }
+    return data;
+}
+
+// Equality is judged by the rounding of the values subtracted, not of their
+// difference: values reached by different roundings that are one value in
+// the data (a B'' of -1, hit rates a hit apart) are zeros, ties and no spread.
+TEST(Rounding, DifferencesAreJudgedByTheValuesSubtracted)
+{
+    const long double minusOne = -1, nearMinusOne = std::nextafter(-1.0L, 0.0L);
+    // Nine participants, five with no difference but their rounding: four
+    // remain, all positive: W+ = 10, exact p = 2/16.
+    std::vector<std::vector<long double>> rows = {{-0.5L, -0.9L}, {-0.4L, -0.9L}, {-0.3L, -0.9L}, {-0.2L, -0.9L}};
+    for (int i = 0; i < 5; ++i) rows.push_back(i % 2 ? std::vector{minusOne, nearMinusOne} : std::vector{nearMinusOne, minusOne});
+    const IndexAnalysis paired = Analyze(Study(rows), 0.95L);
+    const TestResult& w = paired.within.at(1).result;
+    EXPECT_EQ(w.n, 4u);
+    EXPECT_EQ(*w.statistic, 10);
+    EXPECT_EQ(w.method, Method::Exact);
+    EXPECT_EQ(*w.p, 0.125L);
+
+    // Each participant one hit lower per condition out of 1000: the same
+    // difference 0.001 in every row, whatever its rounding.
+    std::vector<std::vector<long double>> hits;
+    for (int k : {853, 610, 977, 402, 731}) hits.push_back({k / 1000.0L, (k - 1) / 1000.0L, (k - 2) / 1000.0L});
+    const IndexAnalysis steps = Analyze(Study(hits), 0.95L);
+    for (const NamedTest& t : steps.within) {
+        if (t.kind != TestKind::PairwiseT && t.kind != TestKind::RepeatedAnova) continue;
+        EXPECT_EQ(t.result.undefined, Undefined::NoVariation) << TestCode(t.kind) << " " << t.levelA.value_or(9);
+        EXPECT_FALSE(t.result.statistic || t.result.effect) << TestCode(t.kind);
+    }
+    std::vector<std::vector<long double>> twoConditions;
+    for (const auto& row : hits) twoConditions.push_back({row[0], row[1]});
+    const IndexAnalysis two = Analyze(Study(twoConditions), 0.95L);
+    EXPECT_EQ(two.within.at(0).result.undefined, Undefined::NoVariation);
+    EXPECT_NEAR(*two.within.at(0).result.estimate, 0.001L, 1e-18L);
+    EXPECT_EQ(two.within.at(1).result.method, Method::NormalCorrected);  // five tied differences
+    EXPECT_EQ(*two.within.at(1).result.statistic, 15);
+
+    // Groups whose B'' is -1 by different roundings do not vary; the
+    // difference of two such groups is 0, not 1e-19.
+    const std::vector<std::optional<std::size_t>> three = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+    const IndexAnalysis welch = Analyze(
+        Study({{minusOne}, {nearMinusOne}, {minusOne}, {-0.2L}, {-0.5L}, {-0.4L}, {0.1L}, {0.3L}, {0.2L}}, three),
+        0.95L);
+    EXPECT_EQ(welch.between.at(0).result.undefined, Undefined::NoVariation);
+    EXPECT_EQ(*welch.summaries.at(1).summary.sd, 0);
+    const IndexAnalysis flat = Analyze(Study({{minusOne}, {nearMinusOne}, {nearMinusOne}, {minusOne}}, {0, 0, 1, 1}), 0.95L);
+    EXPECT_EQ(flat.between.at(0).result.undefined, Undefined::NoVariation);
+    EXPECT_EQ(*flat.between.at(0).result.estimate, 0);
+}
+
+// Every test counts the participants it took, the undefined ones too.
+TEST(Degenerate, KruskalWallisCountsItsParticipants)
+{
+    EXPECT_EQ(KruskalWallis({{1, 2}, {}, {3}}).n, 3u);
+}
+
 // Beyond the t that Boost can evaluate the noncentral t at, the interval is
 // left empty rather than ending the program.
 TEST(Rounding, AnEffectIntervalOutOfReachIsEmpty)
@@ -114,7 +185,8 @@ TEST(Degenerate, EachStatisticSaysWhyItIsMissing)
     IndexData data;
     data.participants = {"p1"};
     data.conditions = {"a", "b"};
-    data.values = {{IndexData::Value{1, 0.2L}, IndexData::Value{2, 0.3L}}};
+    data.values = {{{0, IndexData::Value{1, 0.2L}}, {1, IndexData::Value{2, 0.3L}}}};
+    data.groupOf = {std::nullopt};
     data.testEachParticipant = true;
     const IndexAnalysis a = Analyze(data, 0.95L);
     ASSERT_EQ(a.within.size(), 2u);

@@ -35,11 +35,8 @@ std::map<std::string, IndexData> Datasets()
         IndexData& d = data[row[0]];
         const std::size_t p = IndexOf(d.participants, row[1]);
         const std::size_t c = IndexOf(d.conditions, row[2]);
-        if (!row[3].empty()) {
-            const std::size_t g = IndexOf(d.groups, row[3]);
-            if (d.groupOf.size() <= p) d.groupOf.resize(p + 1);
-            d.groupOf[p] = g;
-        }
+        if (d.groupOf.size() <= p) d.groupOf.resize(p + 1);
+        if (!row[3].empty()) d.groupOf[p] = IndexOf(d.groups, row[3]);
         IndexData::Value value{std::strtold(row[4].c_str(), nullptr), std::nullopt};
         if (!row[5].empty()) {
             value.se = std::strtold(row[5].c_str(), nullptr);
@@ -48,8 +45,9 @@ std::map<std::string, IndexData> Datasets()
         cells[row[0]][{p, c}] = value;
     }
     for (auto& [name, d] : data) {
-        d.values.assign(d.participants.size(), std::vector<std::optional<IndexData::Value>>(d.conditions.size()));
-        for (const auto& [at, value] : cells[name]) d.values[at.first][at.second] = value;
+        d.values.resize(d.participants.size());
+        // The map's order is by participant, then condition, as the entries must be.
+        for (const auto& [at, value] : cells[name]) d.values[at.first].push_back({at.second, value});
     }
     return data;
 }

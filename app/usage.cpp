@@ -36,7 +36,7 @@ constexpr char kCellsJobsOption[] =
 constexpr char kPlotOptions[] =
     "  --plot FILE    also draw the picture into FILE, .svg, .png or .pdf\n"
     "  --plot-size W,H   in pixels for PNG (default 1600,1000), in points for SVG\n"
-    "                 and PDF (default 400,250)\n";
+    "                 and PDF (default 400,250; a forest plot taller by its rows)\n";
 
 constexpr char kPassedThrough[] =
     "Other columns are passed through in front of the results.\n";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/group_data.h"
 #include "batch/study_table.h"
 
 namespace sdt::batch {
@@ -326,9 +327,25 @@ TEST(Cells, AMissingGroupIsNoGroup)
 // participant brings them.
 TEST(Cells, ConditionsKeepTheTablesOrder)
 {
-    StringSource log("subject,cond,stim,resp\np1,high,1,1\np1,mid,1,1\np2,max,1,1\np2,top,1,1\np1,low,1,1\n");
-    const batch::Cells cells = ReadCells(log, {}, {});
-    EXPECT_EQ(cells.conditions, (std::vector<std::string>{"high", "mid", "max", "top", "low"}));
+    StringSource log("subject,cond,item type,resp\np1,high,1,1\np1,mid,1,1\np2,max,1,1\np2,top,1,1\np1,low,1,1\n");
+    const StudyCells study = ComputeStudyCells(ReadCells(log, {}, {}), Correction::None);
+    EXPECT_EQ(study.conditions, (std::vector<std::string>{"high", "mid", "max", "top", "low"}));
+    ASSERT_EQ(study.cells.cells.size(), 5u);
+    EXPECT_EQ(study.CellAt(0, 4), 2u);  // p1 in low: its third cell
+    EXPECT_EQ(study.CellAt(1, 4), std::nullopt);
+}
+
+// The one condition of a table without a condition column is "all"; an
+// empty condition of a table with one is "(empty)", never taken for a
+// condition named "all".
+TEST(Cells, AnEmptyConditionIsNoConditionNamedAll)
+{
+    StringSource named("pid,cond,hits,misses,fas,crs\np,all,1,1,1,1\np,,1,1,1,1\n");
+    const StudyCells both = ComputeStudyCells(ReadCells(named, {}, {}), Correction::None);
+    EXPECT_EQ(both.ConditionLabel(0), "all");
+    EXPECT_EQ(both.ConditionLabel(1), "(empty)");
+    StringSource none("pid,hits,misses,fas,crs\np,1,1,1,1\n");
+    EXPECT_EQ(ComputeStudyCells(ReadCells(none, {}, {}), Correction::None).ConditionLabel(0), "all");
 }
 
 // A condition column with more levels than a study has stops the reading
@@ -385,12 +402,15 @@ TEST(Cells, MistakesAreSaidInTheTablesTerms)
 // in a value shows in the message as an escape, not as the message's end.
 TEST(Cells, Utf16AndControlCharactersAreNamed)
 {
-    const std::string utf16("\xFF\xFEp\0i\0d\0,\0h\0i\0t\0s\0\n\0", 20);
+    const char marked[] = "\xFF\xFEp\0i\0d\0,\0h\0i\0t\0s\0\n\0";
+    const std::string utf16(marked, sizeof marked - 1);
     EXPECT_EQ(Cells(utf16).error,
               "line 1: the file looks like UTF-16 text, which is not read; save it as UTF-8 (in a spreadsheet: CSV UTF-8)");
-    const std::string withoutMark("p\0i\0d\0,\0h\0i\0t\0s\0,\0\n\0", 20);
+    const char unmarked[] = "p\0i\0d\0,\0h\0i\0t\0s\0,\0\n\0";
+    const std::string withoutMark(unmarked, sizeof unmarked - 1);
     EXPECT_EQ(Cells(withoutMark).error, Cells(utf16).error);
-    EXPECT_EQ(Cells(std::string("subject,stim,resp\ns1,x\0\x1b[2J,1\n", 32)).error,
+    const char control[] = "subject,stim,resp\ns1,x\0\x1b[2J,1\n";
+    EXPECT_EQ(Cells(std::string(control, sizeof control - 1)).error,
               "line 2: column \"stim\": \"x\\0\\x1B[2J\" is not a value it takes; it takes signal: 1, yes, true, "
               "signal, present, target, old; noise: 0, no, false, noise, absent, lure, new (with A to Z in any case); "
               "--signal and --noise name others");

@@ -435,6 +435,12 @@ TEST(Plot, TheConditionsOfAStudySayWhatTheyShow)
     EXPECT_TRUE(many.panels.at(0).participants.empty());
     EXPECT_EQ(many.participantCount, kMaxParticipantLines + 1);
     EXPECT_FALSE(Render(many, Format::Svg, {400, 250}).empty());
+
+    // A forest plot's title names the index and the column of its labels.
+    const std::vector<batch::StudyRowResult> rows(2, batch::StudyRowResult{2, "P01", std::nullopt, "no_trials", ""});
+    EXPECT_EQ(ForestOf(rows, batch::GroupIndex::C, 0.95L, "participant").title,
+              "c, session 1 \u2212 session 2 by participant");
+    EXPECT_EQ(ForestOf(rows, batch::GroupIndex::DPrime, 0.95L).title, "d\u2032, session 1 \u2212 session 2");
 }
 
 }  // namespace

@@ -89,6 +89,17 @@ TEST(LevelText, ShortestAndPercent)
     }
 }
 
+// Degrees of freedom as papers print them: whole ones as integers at any
+// size, others with two decimals, never a rounded 36 for 35.998.
+TEST(DegreesOfFreedomText, WholeAsIntegersOthersWithTwoDecimals)
+{
+    EXPECT_EQ(DegreesOfFreedomText(100000), "100000");
+    EXPECT_EQ(DegreesOfFreedomText(2000), "2000");
+    EXPECT_EQ(DegreesOfFreedomText(8), "8");
+    EXPECT_EQ(DegreesOfFreedomText(35.998L), "36.00");
+    EXPECT_EQ(DegreesOfFreedomText(7.48625533800235L), "7.49");
+}
+
 TEST(NumberText, RefusesDigitsOutsideTwoToTwentyOne)
 {
     for (int digits : {1, 22, -3}) {
@@ -113,6 +124,7 @@ TEST(NumberText, PointWhateverTheProcessLocale)
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     ASSERT_STREQ(probe, "0,5");
     EXPECT_EQ(NumberText(0.15L, 4), "0.15");
+    EXPECT_EQ(DegreesOfFreedomText(35.998L), "36.00");
     // The thread's own locale is back afterwards.
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     EXPECT_STREQ(probe, "0,5");

@@ -278,7 +278,7 @@ public:
         if (existing) {
             // Only root can hand the file back to another owner, so a refusal is
             // no failure; the mode is kept always.
-            static_cast<void>(::fchown(fd_, existing->st_uid, existing->st_gid));
+            [[maybe_unused]] const int owned = ::fchown(fd_, existing->st_uid, existing->st_gid);
             if (::fchmod(fd_, existing->st_mode & 07777) != 0) error = errno;
         } else if (::fchmod(fd_, NewFileMode()) != 0) {
             error = errno;

@@ -23,10 +23,11 @@ Columns ColumnsOf(const IndexData& data)
     const std::size_t k = data.conditions.size(), groups = data.groups.size();
     Columns columns{Samples(k), Samples(k * groups)};
     for (std::size_t p = 0; p < data.participants.size(); ++p) {
-        const std::optional<std::size_t> group = groups > 0 ? data.groupOf[p] : std::nullopt;
+        const bool grouped = groups > 0 && data.groupOf[p].has_value();
+        const std::size_t group = grouped ? *data.groupOf[p] : 0;
         for (const IndexData::Entry& e : data.values[p]) {
             columns.all[e.condition].push_back(e.value.x);
-            if (group) columns.byGroup[e.condition * groups + *group].push_back(e.value.x);
+            if (grouped) columns.byGroup[e.condition * groups + group].push_back(e.value.x);
         }
     }
     return columns;

@@ -55,7 +55,7 @@ BatchRun Batch(ByteSource& in, unsigned jobs = 1, DialectChoice dialect = {}, in
     std::ostringstream out;
     BatchRun run;
     try {
-        WriteComparisonTable(in, out, {digits, dialect, jobs});
+        WriteComparisonTable(in, out, {digits, dialect, jobs, {}});
     } catch (const TableError& e) {
         run.error = e.what();
     }

@@ -45,7 +45,9 @@ TEST(QtOptions, MissingDisplayOnlyWhereXcbHasNone)
         const std::string missing = MissingDisplay(static_cast<int>(argv.size()), argv.data(), lookup);
         const std::string shown = testing::PrintToString(c.args) + " " + testing::PrintToString(c.environment);
         EXPECT_EQ(!missing.empty(), c.missing) << shown;
-        if (c.missing) EXPECT_NE(missing.find("-platform offscreen"), std::string::npos) << missing;
+        if (c.missing) {
+            EXPECT_NE(missing.find("-platform offscreen"), std::string::npos) << missing;
+        }
     }
 }
 

@@ -79,12 +79,7 @@ SessionInput ReadSession(const CsvRecord& record, const SessionColumns& columns,
                             ReadCount(record[*columns.falseAlarms], counts, session, InputField::FalseAlarms), noise};
     }
     const auto rate = [&](std::string_view text, InputField field) {
-        if (IsMissingValue(text, counts.missing)) {
-            const std::size_t from = text.find_first_not_of(" \t");
-            const std::string_view value = from == std::string_view::npos ? std::string_view() : text.substr(from);
-            throw InputError(InputErrorKind::MissingValue, session, field,
-                             std::string(value.substr(0, value.find_last_not_of(" \t") + 1)));
-        }
+        RefuseMissingValue(text, counts.missing, session, field);
         return ReadRate(text, counts.decimal, session, field);
     };
     return RateSession{rate(record[*columns.hitRate], InputField::HitRate), signal,

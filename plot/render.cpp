@@ -171,9 +171,9 @@ PlotError::PlotError(PlotProblem problem, std::string path, int systemError, con
 
 std::string Render(const Figure& figure, Format format, Size size)
 {
-    EnsureApplication();
     // Qt's painting reports a failed allocation by throwing, as ours does.
     try {
+        EnsureApplication();
         switch (format) {
         case Format::Svg: return RenderSvg(figure, size);
         case Format::Png: return RenderPng(figure, size);
@@ -206,11 +206,7 @@ void WritePlot(const std::string& path, const Figure& figure, std::optional<Size
         throw PlotError(PlotProblem::TooLarge, path, 0, crowded);
     }
     if (!HasData(figure)) throw PlotError(PlotProblem::NothingToPlot, path);
-    std::string bytes;
-    try {
-        bytes = Render(figure, format, size ? *size : DefaultSize(format, figure));
-    } catch (const std::bad_alloc&) {
-    }
+    const std::string bytes = Render(figure, format, size ? *size : DefaultSize(format, figure));
     if (bytes.empty()) throw PlotError(PlotProblem::CannotDraw, path);
     try {
         io::WriteFileBytes(path, bytes);

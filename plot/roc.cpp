@@ -35,13 +35,13 @@ void Draw(Canvas& canvas, const RocFigure& figure)
     const double lineHeight = 1.6 * canvas.TextHeight(kLabelSize);
     const double room = area.right() - kGap * u - left, height = area.bottom() - bottomRoom - top;
     const std::size_t series = figure.series.size();
+    std::vector<double> lineWidths;
+    for (const std::string& name : figure.series) {
+        lineWidths.push_back(canvas.TextWidth(QString::fromStdString(name), kLabelSize) + (kMarker + 3 * kGap) * u);
+    }
     const auto widths = [&](std::size_t perColumn) {
         std::vector<double> columns((series + perColumn - 1) / perColumn, 0);
-        for (std::size_t s = 0; s < series; ++s) {
-            columns[s / perColumn] = std::max(columns[s / perColumn],
-                                              canvas.TextWidth(QString::fromStdString(figure.series[s]), kLabelSize) +
-                                                  (kMarker + 3 * kGap) * u);
-        }
+        for (std::size_t s = 0; s < series; ++s) columns[s / perColumn] = std::max(columns[s / perColumn], lineWidths[s]);
         return columns;
     };
     const auto sum = [](const std::vector<double>& columns) {

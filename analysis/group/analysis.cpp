@@ -108,15 +108,12 @@ void Between(const IndexData& data, const Columns& columns, long double level, I
     for (std::size_t c = 0; c < data.conditions.size(); ++c) {
         const Samples samples(columns.byGroup.begin() + static_cast<std::ptrdiff_t>(c * groups),
                               columns.byGroup.begin() + static_cast<std::ptrdiff_t>((c + 1) * groups));
-        Tolerance values;
-        for (const auto& sample : samples) values = Tolerance::Wider(values, Tolerance::Of(sample));
         if (groups == 2) {
-            out.between.push_back({TestKind::WelchT, WelchT(samples[0], samples[1], level, values), {}, c, 0, 1, {}});
-            out.between.push_back(
-                {TestKind::MannWhitney, MannWhitney(samples[0], samples[1], values), {}, c, 0, 1, {}});
+            out.between.push_back({TestKind::WelchT, WelchT(samples[0], samples[1], level), {}, c, 0, 1, {}});
+            out.between.push_back({TestKind::MannWhitney, MannWhitney(samples[0], samples[1]), {}, c, 0, 1, {}});
         } else {
-            out.between.push_back({TestKind::WelchAnova, WelchAnova(samples, values), {}, c, {}, {}, {}});
-            out.between.push_back({TestKind::KruskalWallis, KruskalWallis(samples, values), {}, c, {}, {}, {}});
+            out.between.push_back({TestKind::WelchAnova, WelchAnova(samples), {}, c, {}, {}, {}});
+            out.between.push_back({TestKind::KruskalWallis, KruskalWallis(samples), {}, c, {}, {}, {}});
         }
     }
 }

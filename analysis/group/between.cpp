@@ -12,6 +12,7 @@
 #include "analysis/group/describe.h"
 #include "analysis/group/noncentral.h"
 #include "analysis/group/ranks.h"
+#include "analysis/group/rounding.h"
 #include "analysis/group/sums.h"
 
 namespace sdt::group {
@@ -57,21 +58,20 @@ long double ExactUP(std::size_t m, std::size_t n, long double u)
 }
 
 // The tolerance of the values of every sample together.
-Tolerance OfAll(const std::vector<std::vector<long double>>& samples, const Tolerance& given)
+Tolerance OfAll(const std::vector<std::vector<long double>>& samples)
 {
-    Tolerance equal = given;
+    Tolerance equal;
     for (const auto& sample : samples) equal = Tolerance::Wider(equal, Tolerance::Of(sample));
     return equal;
 }
 
 }  // namespace
 
-TestResult WelchT(std::span<const long double> a, std::span<const long double> b, long double level,
-                  const Tolerance& values)
+TestResult WelchT(std::span<const long double> a, std::span<const long double> b, long double level)
 {
     TestResult r;
     r.n = a.size() + b.size();
-    const Tolerance equal = Tolerance::Wider(values, Tolerance::Wider(Tolerance::Of(a), Tolerance::Of(b)));
+    const Tolerance equal = Tolerance::Wider(Tolerance::Of(a), Tolerance::Of(b));
     if (a.size() < 2 || b.size() < 2) {
         r.undefined = a.empty() || b.empty() ? Undefined::TooFew : Undefined::GroupOfOne;
         if (!a.empty() && !b.empty()) r.estimate = equal.Snapped(Mean(a) - Mean(b));
@@ -111,7 +111,7 @@ TestResult WelchT(std::span<const long double> a, std::span<const long double> b
     return r;
 }
 
-TestResult MannWhitney(std::span<const long double> a, std::span<const long double> b, const Tolerance& values)
+TestResult MannWhitney(std::span<const long double> a, std::span<const long double> b)
 {
     TestResult r;
     r.n = a.size() + b.size();
@@ -121,7 +121,7 @@ TestResult MannWhitney(std::span<const long double> a, std::span<const long doub
     }
     std::vector<long double> all(a.begin(), a.end());
     all.insert(all.end(), b.begin(), b.end());
-    const Ranking ranking = Rank(all, values);
+    const Ranking ranking = Rank(all);
     CompensatedSum rankSum;
     for (std::size_t i = 0; i < a.size(); ++i) rankSum.Add(ranking.ranks[i]);
     const long double m = a.size(), n = b.size();
@@ -146,10 +146,10 @@ TestResult MannWhitney(std::span<const long double> a, std::span<const long doub
     return r;
 }
 
-TestResult WelchAnova(const std::vector<std::vector<long double>>& groups, const Tolerance& values)
+TestResult WelchAnova(const std::vector<std::vector<long double>>& groups)
 {
     TestResult r;
-    const Tolerance equal = OfAll(groups, values);
+    const Tolerance equal = OfAll(groups);
     const long double k = groups.size();
     for (const auto& g : groups) r.n += g.size();
     for (const auto& g : groups) {
@@ -191,7 +191,7 @@ TestResult WelchAnova(const std::vector<std::vector<long double>>& groups, const
     return r;
 }
 
-TestResult KruskalWallis(const std::vector<std::vector<long double>>& groups, const Tolerance& values)
+TestResult KruskalWallis(const std::vector<std::vector<long double>>& groups)
 {
     TestResult r;
     std::vector<long double> all;
@@ -204,7 +204,7 @@ TestResult KruskalWallis(const std::vector<std::vector<long double>>& groups, co
         }
     }
     const long double n = r.n;
-    const Ranking ranking = Rank(all, values);
+    const Ranking ranking = Rank(all);
     CompensatedSum h;
     std::size_t at = 0;
     for (const auto& g : groups) {

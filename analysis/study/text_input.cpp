@@ -142,11 +142,16 @@ bool IsMissingValue(std::string_view text, std::span<const std::string> extra)
     return false;
 }
 
-long double ReadCount(std::string_view text, const CountSyntax& syntax, int session, InputField field)
+void RefuseMissingValue(std::string_view text, std::span<const std::string> extra, int session, InputField field)
 {
-    if (IsMissingValue(text, syntax.missing)) {
+    if (IsMissingValue(text, extra)) {
         throw InputError(InputErrorKind::MissingValue, session, field, std::string(Trimmed(text)));
     }
+}
+
+long double ReadCount(std::string_view text, const CountSyntax& syntax, int session, InputField field)
+{
+    RefuseMissingValue(text, syntax.missing, session, field);
     const long double value = WholeNumber(WithoutZeroFraction(text, syntax.decimal));
     if (value < 0) throw InputError(InputErrorKind::NotACount, session, field, std::string(Trimmed(text)));
     return value;

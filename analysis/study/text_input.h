@@ -16,6 +16,10 @@ namespace sdt::study {
 // `extra` (the user's own words, compared the same way).
 bool IsMissingValue(std::string_view text, std::span<const std::string> extra = {});
 
+// Throws InputError (MissingValue, with the text as written, without its
+// blanks) where the text is a missing value (IsMissingValue).
+void RefuseMissingValue(std::string_view text, std::span<const std::string> extra, int session, InputField field);
+
 // How a table writes its counts: the decimal mark, after which a count may
 // have zeros as spreadsheets write it ("38.0"), and the user's own words for
 // a missing value.

@@ -2,13 +2,13 @@
 #include <string_view>
 
 #include "app/terminal.h"
-#include "batch/comparison_table.h"
+#include "runs/comparison_table.h"
 
 namespace sdt::terminal {
 
 int RunBatch(const Arguments& arguments)
 {
-    batch::Options options = TableDefaults();
+    runs::Options options = TableDefaults();
     try {
         CheckOptions(arguments, Mode::Batch);
         for (const GivenOption& option : arguments.options) {
@@ -26,7 +26,7 @@ int RunBatch(const Arguments& arguments)
         return UsageError(Mode::Batch, problem.what());
     }
     const std::string_view file = arguments.operands.empty() ? std::string_view() : arguments.operands[0];
-    return RunOnTable(file, [&](batch::ByteSource& in) { return batch::WriteComparisonTable(in, std::cout, options); });
+    return RunOnTable(file, [&](table::ByteSource& in) { return runs::WriteComparisonTable(in, std::cout, options); });
 }
 
 }  // namespace sdt::terminal

@@ -6,8 +6,8 @@
 #include "app/cells_options.h"
 #include "app/plot_options.h"
 #include "app/terminal.h"
-#include "batch/cells_table.h"
-#include "batch/group_data.h"
+#include "runs/cells_table.h"
+#include "runs/group_data.h"
 #include "plot/study_figures.h"
 
 namespace sdt::terminal {
@@ -31,10 +31,12 @@ int RunCells(const Arguments& arguments)
         return UsageError(Mode::Cells, problem.what());
     }
     const std::string_view file = arguments.operands.empty() ? std::string_view() : arguments.operands[0];
-    return RunOnFile(file, PlotOutputs(plotOptions), [&](batch::ByteSource& in) {
-        batch::Cells cells = batch::ReadCells(in, options.input, options.table.dialect);
+    return RunOnFile(file, PlotOutputs(plotOptions), [&](table::ByteSource& in) {
+        runs::Cells cells = runs::ReadCells(in, options.input, options.table.dialect);
         if (const std::string none = NoRowsText(cells); !none.empty()) {
-            batch::WriteCells(cells, std::cout, options.table.digits, options.settings.correction);  // the header
+            runs::RowTally uncounted;
+            table::WriteCsv(runs::CellsTable(cells, options.table.digits, options.settings.correction, uncounted),
+                            cells.dialect, std::cout);  // the header
             const int status = FinishOutput(kExitCalculationStopped);
             std::fprintf(stderr, "sdtreport: %s\n", none.c_str());
             return status;
@@ -44,11 +46,16 @@ int RunCells(const Arguments& arguments)
         }
         const study::Correction correction = options.settings.correction;
         // A picture needs every cell's result at once; the table alone takes them one by one.
-        std::optional<batch::StudyCells> study;
-        if (!plotOptions.path.empty()) study = batch::ComputeStudyCells(std::move(cells), correction);
-        const batch::RowTally tally =
-            study ? batch::WriteCells(study->cells, study->results, std::cout, options.table.digits, correction)
-                  : batch::WriteCells(cells, std::cout, options.table.digits, correction);
+        std::optional<runs::StudyCells> study;
+        if (!plotOptions.path.empty()) study = runs::ComputeStudyCells(std::move(cells), correction);
+        runs::RowTally tally;
+        if (study) {
+            for (const runs::CellResult& result : study->results) ++tally[result.verdict.result];
+            table::WriteCsv(runs::CellsTable(study->cells, study->results, options.table.digits, correction),
+                            study->cells.dialect, std::cout);
+        } else {
+            table::WriteCsv(runs::CellsTable(cells, options.table.digits, correction, tally), cells.dialect, std::cout);
+        }
         int status = FinishOutput(tally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
         if (!tally.AllComplete()) std::fprintf(stderr, "sdtreport: %s\n", IncompleteText(tally, "cells").c_str());
         if (study) status = DrawPlot(plotOptions, plot::RocOf(*study), status);

@@ -3,21 +3,23 @@
 #include <string_view>
 
 #include "analysis/study/text_input.h"
+#include "app/problem_words.h"
 #include "app/terminal.h"
+#include "runs/table_words.h"
 #include "io/texts.h"
 
 namespace sdt::terminal {
 
 namespace {
 
-using batch::Role;
+using runs::Role;
 
 constexpr Role kNamedRoles[] = {Role::Participant, Role::Condition,   Role::Group,        Role::Stimulus,
                                 Role::Response,    Role::Correct,     Role::Hits,         Role::Misses,
                                 Role::FalseAlarms, Role::CorrectRejections, Role::SignalTrials, Role::NoiseTrials};
 
 // A pair of value lists replaces the usual words, so both must be given.
-std::optional<batch::Vocabulary> Pair(const std::vector<std::string>& yes, const std::vector<std::string>& no,
+std::optional<runs::Vocabulary> Pair(const std::vector<std::string>& yes, const std::vector<std::string>& no,
                                       const char* yesOption, const char* noOption)
 {
     if (yes.empty() && no.empty()) return std::nullopt;
@@ -25,13 +27,13 @@ std::optional<batch::Vocabulary> Pair(const std::vector<std::string>& yes, const
         throw UsageProblem(std::string(yes.empty() ? yesOption : noOption) + " is needed beside " +
                            (yes.empty() ? noOption : yesOption) + ": together they replace the usual values");
     }
-    batch::Vocabulary words{yes, no};
-    if (const std::optional<batch::VocabularyFault> fault = batch::FindVocabularyFault(words)) {
+    runs::Vocabulary words{yes, no};
+    if (const std::optional<runs::VocabularyFault> fault = runs::FindVocabularyFault(words)) {
         switch (fault->kind) {
-        case batch::VocabularyFault::Kind::EmptyValue:
+        case runs::VocabularyFault::Kind::EmptyValue:
             throw UsageProblem(std::string(fault->inYes ? yesOption : noOption) +
                                " has an empty value: a comma too many?");
-        case batch::VocabularyFault::Kind::InBoth:
+        case runs::VocabularyFault::Kind::InBoth:
             throw UsageProblem("\"" + fault->value + "\" is given to both " + yesOption + " and " + noOption);
         }
     }
@@ -43,21 +45,21 @@ constexpr long kMostLevelsAllowed = 1000000;
 
 bool ReadLayoutOption(const GivenOption& option, CellsOptions& options)
 {
-    batch::CellsInput& input = options.input;
+    runs::CellsInput& input = options.input;
     for (Role role : kNamedRoles) {
-        if (option.name == batch::RoleOption(role)) {
+        if (option.name == RoleOption(role)) {
             if (option.value.empty()) throw UsageProblem(std::string(option.name) + " takes a column name");
             input.columns[static_cast<std::size_t>(role)] = std::string(option.value);
             return true;
         }
     }
     if (option.name == "--layout") {
-        if (option.value == "trials") input.layout = batch::Layout::Trials;
-        else if (option.value == "counts") input.layout = batch::Layout::Counts;
+        if (option.value == "trials") input.layout = runs::Layout::Trials;
+        else if (option.value == "counts") input.layout = runs::Layout::Counts;
         else throw UsageProblem("--layout takes trials or counts");
     } else if (option.name == "--missing") {
-        if (option.value == "skip") input.missing = batch::MissingResponse::Skip;
-        else if (option.value == "no") input.missing = batch::MissingResponse::No;
+        if (option.value == "skip") input.missing = runs::MissingResponse::Skip;
+        else if (option.value == "no") input.missing = runs::MissingResponse::No;
         else throw UsageProblem("--missing takes skip or no");
     } else if (option.name == "--na") {
         input.naWords = ReadNaWords(option.value);
@@ -68,19 +70,19 @@ bool ReadLayoutOption(const GivenOption& option, CellsOptions& options)
         }
         input.maxLevels = static_cast<std::size_t>(most);
     } else if (option.name == "--where") {
-        batch::WhereClause clause;
-        if (!batch::ReadWhereClause(option.value, clause)) {
+        table::WhereClause clause;
+        if (!table::ReadWhereClause(option.value, clause)) {
             throw UsageProblem("--where takes COLUMN=VALUE or COLUMN!=VALUE, not \"" + std::string(option.value) + "\"");
         }
         input.where.push_back(clause);
     } else if (option.name == "--signal") {
-        options.signal = batch::WordList(option.value);
+        options.signal = runs::WordList(option.value);
     } else if (option.name == "--noise") {
-        options.noise = batch::WordList(option.value);
+        options.noise = runs::WordList(option.value);
     } else if (option.name == "--yes") {
-        options.yes = batch::WordList(option.value);
+        options.yes = runs::WordList(option.value);
     } else if (option.name == "--no") {
-        options.no = batch::WordList(option.value);
+        options.no = runs::WordList(option.value);
     } else {
         return false;
     }
@@ -91,7 +93,7 @@ bool ReadLayoutOption(const GivenOption& option, CellsOptions& options)
 
 std::vector<std::string> ReadNaWords(std::string_view text)
 {
-    std::vector<std::string> words = batch::WordList(text);
+    std::vector<std::string> words = runs::WordList(text);
     for (const std::string& word : words) {
         if (word.empty()) throw UsageProblem("--na has an empty value: a comma too many?");
     }
@@ -112,7 +114,7 @@ bool ReadCellsOption(const GivenOption& option, CellsOptions& options)
             return false;
         }
     } catch (const study::InputError& refused) {
-        throw UsageProblem(std::string(option.name) + ": " + texts::InputErrorText(refused));
+        throw UsageProblem(std::string(option.name) + ": " + runs::InputErrorText(refused));
     }
     return true;
 }
@@ -123,21 +125,21 @@ void FinishCellsOptions(CellsOptions& options)
     options.input.response = Pair(options.yes, options.no, "--yes", "--no");
 }
 
-std::string MissingTrialsText(const batch::Cells& cells, batch::MissingResponse missing)
+std::string MissingTrialsText(const runs::Cells& cells, runs::MissingResponse missing)
 {
     const auto trials = [](std::uint64_t n) { return std::to_string(n) + (n == 1 ? " trial" : " trials"); };
     if (cells.trialsLeftOut > 0) {
         return trials(cells.trialsLeftOut) + " without a response or stimulus " +
                (cells.trialsLeftOut == 1 ? "was" : "were") + " left out (--missing skip)";
     }
-    if (cells.trialsCountedNo > 0 && missing == batch::MissingResponse::No) {
+    if (cells.trialsCountedNo > 0 && missing == runs::MissingResponse::No) {
         return trials(cells.trialsCountedNo) + " without a response " + (cells.trialsCountedNo == 1 ? "was" : "were") +
                " counted as \"no\" (--missing no)";
     }
     return {};
 }
 
-std::string NoRowsText(const batch::Cells& cells)
+std::string NoRowsText(const runs::Cells& cells)
 {
     if (!cells.cells.empty()) return {};
     if (cells.rowsRead == 0) return "the table has no rows after its header";

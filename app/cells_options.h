@@ -6,15 +6,15 @@
 
 #include "analysis/study/input.h"
 #include "app/arguments.h"
-#include "batch/cell_counts.h"
-#include "batch/options.h"
+#include "runs/cell_counts.h"
+#include "runs/options.h"
 
 namespace sdt::terminal {
 
 // What cells and group take from the command line to read a study's table.
 struct CellsOptions {
-    batch::Options table;
-    batch::CellsInput input;
+    runs::Options table;
+    runs::CellsInput input;
     study::Settings settings;
     std::vector<std::string> signal, noise, yes, no;  // until FinishCellsOptions pairs them
 };
@@ -32,10 +32,10 @@ std::vector<std::string> ReadNaWords(std::string_view text);
 
 // What standard error says of trials without a response or stimulus that
 // --missing left out or counted as "no"; empty where there were none.
-std::string MissingTrialsText(const batch::Cells& cells, batch::MissingResponse missing);
+std::string MissingTrialsText(const runs::Cells& cells, runs::MissingResponse missing);
 
 // What standard error says of a table that kept no row ("no rows left after
 // the filters"); empty where rows were kept.
-std::string NoRowsText(const batch::Cells& cells);
+std::string NoRowsText(const runs::Cells& cells);
 
 }  // namespace sdt::terminal

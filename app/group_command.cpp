@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "runs/table_words.h"
 #include "analysis/study/text_input.h"
 #include "app/cells_options.h"
-#include "batch/group_report.h"
 #include "app/plot_options.h"
 #include "app/terminal.h"
-#include "batch/group_tables.h"
+#include "runs/group_run.h"
 #include "io/printable.h"
 #include "io/report_file.h"
 #include "io/texts.h"
@@ -28,11 +28,8 @@ constexpr int kReportDigits = 4;
 struct GroupOptions {
     CellsOptions cells;
     PlotOptions plot;
-    long double level = 0.95L;
-    std::vector<batch::GroupIndex> indices = {batch::GroupIndex::DPrime, batch::GroupIndex::C};
-    bool everyPair = false;
+    runs::GroupRequest request;
     std::string csvFolder;
-    int csvDigits = batch::kDefaultDigits;
 };
 
 constexpr const char* kTables[] = {"cells.csv", "summary.csv", "tests.csv"};
@@ -49,11 +46,11 @@ std::vector<OutputFile> Outputs(const GroupOptions& options)
     return outputs;
 }
 
-std::vector<batch::GroupIndex> ReadIndices(std::string_view text)
+std::vector<group::GroupIndex> ReadIndices(std::string_view text)
 {
-    std::vector<batch::GroupIndex> indices;
-    for (const std::string& code : batch::WordList(text)) {
-        const std::optional<batch::GroupIndex> index = batch::IndexNamed(code);
+    std::vector<group::GroupIndex> indices;
+    for (const std::string& code : runs::WordList(text)) {
+        const std::optional<group::GroupIndex> index = group::IndexNamed(code);
         if (!index) {
             throw UsageProblem("--index takes dprime, c, lnbeta, lambda, aprime, bdoubleprime, h or f, not \"" +
                                code + "\"");
@@ -66,25 +63,20 @@ std::vector<batch::GroupIndex> ReadIndices(std::string_view text)
 // Writes the three tables as one set: each replaced whole and together, or
 // every one left as it was; says why where it fails. The folder is made
 // where it is not there yet.
-bool WriteTables(const GroupOptions& options, const batch::StudyCells& study,
-                 const std::vector<batch::IndexResult>& results)
+bool WriteTables(const std::string& folder, const runs::GroupRun& run)
 {
-    const batch::CsvDialect& dialect = study.cells.dialect;
-    std::ostringstream cells, summary, tests;
-    batch::WriteCells(study.cells, study.results, cells, options.csvDigits, options.cells.settings.correction);
-    batch::WriteSummaryTable(results, summary, options.csvDigits, dialect);
-    batch::WriteTestsTable(results, tests, options.csvDigits, dialect);
+    const table::CsvDialect& dialect = run.study.cells.dialect;
     std::error_code made;
-    std::filesystem::create_directories(options.csvFolder, made);
+    std::filesystem::create_directories(folder, made);
     if (made) {
-        std::fprintf(stderr, "sdtreport: cannot make the folder %s: %s\n", Printable(options.csvFolder).c_str(),
+        std::fprintf(stderr, "sdtreport: cannot make the folder %s: %s\n", Printable(folder).c_str(),
                      made.message().c_str());
         return false;
     }
     try {
-        io::WriteFilesBytes({{InFolder(options.csvFolder, kTables[0]), cells.str()},
-                             {InFolder(options.csvFolder, kTables[1]), summary.str()},
-                             {InFolder(options.csvFolder, kTables[2]), tests.str()}});
+        io::WriteFilesBytes({{InFolder(folder, kTables[0]), table::CsvText(run.CellsTable(), dialect)},
+                             {InFolder(folder, kTables[1]), table::CsvText(run.SummaryTable(), dialect)},
+                             {InFolder(folder, kTables[2]), table::CsvText(run.TestsTable(), dialect)}});
     } catch (const io::FileError& failed) {
         std::fprintf(stderr, "sdtreport: cannot write %s: %s; the tables are left as they were\n",
                      Printable(failed.failedPath()).c_str(), io::WriteFailureText(failed.systemError()).c_str());
@@ -93,9 +85,9 @@ bool WriteTables(const GroupOptions& options, const batch::StudyCells& study,
     return true;
 }
 
-int Run(batch::ByteSource& in, const GroupOptions& options)
+int Run(table::ByteSource& in, const GroupOptions& options)
 {
-    batch::Cells cells = batch::ReadCells(in, options.cells.input, options.cells.table.dialect);
+    runs::Cells cells = runs::ReadCells(in, options.cells.input, options.cells.table.dialect);
     if (const std::string none = NoRowsText(cells); !none.empty()) {
         std::fprintf(stderr, "sdtreport: %s\n", none.c_str());
         return kExitCalculationStopped;
@@ -103,29 +95,16 @@ int Run(batch::ByteSource& in, const GroupOptions& options)
     if (const std::string missing = MissingTrialsText(cells, options.cells.input.missing); !missing.empty()) {
         std::fprintf(stderr, "sdtreport: %s\n", missing.c_str());
     }
-    const batch::StudyCells study = batch::ComputeStudyCells(std::move(cells), options.cells.settings.correction);
-    std::vector<batch::IndexResult> results;
-    for (batch::GroupIndex index : options.indices) {
-        results.push_back(batch::AnalyzeIndex(study, index, options.level, options.everyPair));
-    }
-    for (const std::string& line : batch::GroupReportLines(study, results, options.cells.settings.correction,
-                                                           options.level, options.cells.table.digits)) {
-        std::printf("%s\n", Printable(line).c_str());
-    }
-    if (!options.csvFolder.empty() && !WriteTables(options, study, results)) return FinishOutput(kExitOutputFailed);
-    batch::RowTally tally;
-    for (const batch::CellResult& result : study.results) ++tally[result.outcome.result];
-    int status = FinishOutput(tally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
-    if (!tally.AllComplete()) {
+    const runs::GroupRun run = runs::RunGroup(std::move(cells), options.request);
+    for (const std::string& line : run.report) std::printf("%s\n", Printable(line).c_str());
+    if (!options.csvFolder.empty() && !WriteTables(options.csvFolder, run)) return FinishOutput(kExitOutputFailed);
+    int status = FinishOutput(run.cellTally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
+    if (!run.cellTally.AllComplete()) {
         std::fprintf(stderr, "sdtreport: %s\n",
-                     IncompleteText(tally, "cells", "the error column of cells.csv or of sdtreport cells").c_str());
+                     IncompleteText(run.cellTally, "cells", "the error column of cells.csv or of sdtreport cells").c_str());
     }
     if (!options.plot.path.empty()) {
-        const batch::GroupIndex drawn = options.plot.index ? *options.plot.index : options.indices.front();
-        status = DrawPlot(options.plot,
-                          plot::ConditionsOf(study, batch::ResultFor(results, study, drawn, options.level),
-                                             options.level),
-                          status);
+        status = DrawPlot(options.plot, plot::ConditionsOf(run.study, run.drawn, options.request.level), status);
     }
     return status;
 }
@@ -143,14 +122,14 @@ int RunGroup(const Arguments& arguments)
             long value = 0;
             if (option.name == "--level") {
                 try {
-                    options.level = study::ReadLevel(option.value);
+                    options.request.level = study::ReadLevel(option.value);
                 } catch (const study::InputError& refused) {
-                    throw UsageProblem("--level: " + texts::InputErrorText(refused));
+                    throw UsageProblem("--level: " + runs::InputErrorText(refused));
                 }
             } else if (option.name == "--index") {
-                options.indices = ReadIndices(option.value);
+                options.request.indices = ReadIndices(option.value);
             } else if (option.name == "--pairwise") {
-                options.everyPair = true;
+                options.request.everyPair = true;
             } else if (option.name == "--csv") {
                 struct stat status {};
                 if (option.value.empty() ||
@@ -162,10 +141,13 @@ int RunGroup(const Arguments& arguments)
                 if (!ReadWholeNumber(option.value, 2, 21, value)) {
                     throw UsageProblem("--csv-digits takes a whole number from 2 to 21");
                 }
-                options.csvDigits = static_cast<int>(value);
+                options.request.tableDigits = static_cast<int>(value);
             }
         }
         FinishCellsOptions(options.cells);
+        options.request.correction = options.cells.settings.correction;
+        options.request.reportDigits = options.cells.table.digits;
+        options.request.drawn = options.plot.index ? *options.plot.index : options.request.indices.front();
         if (arguments.operands.size() > 1) {
             throw UsageProblem("group reads one table; " + std::to_string(arguments.operands.size()) +
                                " files were given");
@@ -174,7 +156,7 @@ int RunGroup(const Arguments& arguments)
         return UsageError(Mode::Group, problem.what());
     }
     const std::string_view file = arguments.operands.empty() ? std::string_view() : arguments.operands[0];
-    return RunOnFile(file, Outputs(options), [&](batch::ByteSource& in) { return Run(in, options); });
+    return RunOnFile(file, Outputs(options), [&](table::ByteSource& in) { return Run(in, options); });
 }
 
 }  // namespace sdt::terminal

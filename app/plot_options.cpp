@@ -38,7 +38,7 @@ bool ReadPlotOption(const GivenOption& option, PlotOptions& options)
         if (!ReadSize(option.value, size)) throw UsageProblem("--plot-size takes W,H: two whole numbers from 16 to 20000");
         options.size = size;
     } else if (option.name == "--plot-index") {
-        options.index = batch::IndexNamed(option.value);
+        options.index = group::IndexNamed(option.value);
         if (!options.index) {
             throw UsageProblem("--plot-index takes dprime, c, lnbeta, lambda, aprime, bdoubleprime, h or f");
         }

@@ -5,7 +5,7 @@
 
 #include "app/arguments.h"
 #include "app/terminal.h"
-#include "batch/group_data.h"
+#include "runs/group_data.h"
 #include "plot/figures.h"
 
 namespace sdt::terminal {
@@ -14,7 +14,7 @@ namespace sdt::terminal {
 struct PlotOptions {
     std::string path;  // empty: no picture
     std::optional<plot::Size> size;
-    std::optional<batch::GroupIndex> index;
+    std::optional<group::GroupIndex> index;
 };
 
 // Reads one of the three, refusing at once a file whose format the

@@ -4,12 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "runs/table_words.h"
 #include "analysis/study/text_input.h"
 #include "app/cells_options.h"
 #include "app/plot_options.h"
 #include "app/study_report.h"
 #include "app/terminal.h"
-#include "batch/study_table.h"
+#include "runs/study_table.h"
 #include "io/texts.h"
 #include "plot/study_figures.h"
 
@@ -32,7 +33,7 @@ CountSession ReadCounts(const std::vector<std::string_view>& texts, std::size_t 
 }
 
 // What the options set, with the texts of the option values' own errors.
-void ReadStudyOptions(const Arguments& arguments, Mode mode, Settings& settings, batch::Options& options,
+void ReadStudyOptions(const Arguments& arguments, Mode mode, Settings& settings, runs::Options& options,
                       PlotOptions& plotOptions)
 {
     CheckOptions(arguments, mode);
@@ -51,7 +52,7 @@ void ReadStudyOptions(const Arguments& arguments, Mode mode, Settings& settings,
                 options.naWords = ReadNaWords(option.value);
             }
         } catch (const InputError& refused) {
-            throw UsageProblem(std::string(option.name) + ": " + texts::InputErrorText(refused));
+            throw UsageProblem(std::string(option.name) + ": " + runs::InputErrorText(refused));
         }
     }
 }
@@ -62,12 +63,12 @@ int RunStudy(const Arguments& arguments)
 {
     const Mode mode = arguments.Has("--batch") ? Mode::StudyTable : Mode::Study;
     Settings settings;
-    batch::Options options = TableDefaults();
+    runs::Options options = TableDefaults();
     PlotOptions plotOptions;
     if (mode == Mode::Study) options.digits = kReportDigits;
     try {
         ReadStudyOptions(arguments, mode, settings, options, plotOptions);
-        using batch::GroupIndex;
+        using group::GroupIndex;
         if (plotOptions.index && *plotOptions.index != GroupIndex::DPrime && *plotOptions.index != GroupIndex::C &&
             *plotOptions.index != GroupIndex::Lambda && *plotOptions.index != GroupIndex::LnBeta) {
             throw UsageProblem("--plot-index of study --batch takes dprime, c, lambda or lnbeta: the indices it compares");
@@ -90,17 +91,17 @@ int RunStudy(const Arguments& arguments)
         const std::string_view file = arguments.operands.empty() ? std::string_view() : arguments.operands[0];
         if (plotOptions.path.empty()) {
             return RunOnTable(
-                file, [&](batch::ByteSource& in) { return batch::WriteStudyTable(in, std::cout, options, settings); },
+                file, [&](table::ByteSource& in) { return runs::WriteStudyTable(in, std::cout, options, settings); },
                 "rows");
         }
-        return RunOnFile(file, PlotOutputs(plotOptions), [&](batch::ByteSource& in) {
-            std::vector<batch::StudyRowResult> rows;
+        return RunOnFile(file, PlotOutputs(plotOptions), [&](table::ByteSource& in) {
+            std::vector<runs::StudyRowResult> rows;
             std::string labelColumn;
-            const batch::RowTally tally = batch::WriteStudyTable(in, std::cout, options, settings, &rows,
+            const runs::RowTally tally = runs::WriteStudyTable(in, std::cout, options, settings, &rows,
                                                                  &labelColumn, plot::kMaxForestRows);
             int status = FinishOutput(tally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
             if (!tally.AllComplete()) std::fprintf(stderr, "sdtreport: %s\n", IncompleteText(tally, "rows").c_str());
-            const batch::GroupIndex index = plotOptions.index ? *plotOptions.index : batch::GroupIndex::DPrime;
+            const group::GroupIndex index = plotOptions.index ? *plotOptions.index : group::GroupIndex::DPrime;
             return DrawPlot(plotOptions, plot::ForestOf(rows, index, settings.level, labelColumn, tally.rows()),
                             status);
         });
@@ -112,7 +113,7 @@ int RunStudy(const Arguments& arguments)
         input = {ReadCounts(arguments.operands, 0, 1), ReadCounts(arguments.operands, 4, 2), settings};
         row = ComputeRow(input);
     } catch (const InputError& refused) {
-        std::fprintf(stderr, "sdtreport study: %s\n", texts::InputErrorText(refused).c_str());
+        std::fprintf(stderr, "sdtreport study: %s\n", runs::InputErrorText(refused).c_str());
         return kExitBadInput;
     }
     for (const std::string& line : StudyReportLines(input, row, options.digits)) std::printf("%s\n", line.c_str());

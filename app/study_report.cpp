@@ -1,3 +1,4 @@
+#include "runs/table_words.h"
 #include "app/study_report.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ std::vector<std::string> StudyReportLines(const RowInput& input, const Row& row,
 
     for (const RowProblem& problem : row.problems) {
         lines.push_back("");
-        lines.push_back("Note: " + texts::RowProblemText(problem) + ".");
+        lines.push_back("Note: " + runs::RowProblemText(problem) + ".");
     }
     return lines;
 }

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <cstdint>
 
+#include "app/problem_words.h"
 #include "app/terminal.h"
-#include "batch/row_pipeline.h"
-#include "batch/table_error.h"
+#include "table/row_pipeline.h"
+#include "table/table_error.h"
 #include "io/printable.h"
 
 namespace sdt::terminal {
@@ -39,9 +40,9 @@ bool ReadWholeNumber(std::string_view text, long low, long high, long& value)
 
 // "3 of 40 cells are incomplete (see their error column): 2 have a rate of
 // 0 or 1, which --correction loglinear or half fills; 1 was refused".
-std::string IncompleteText(const batch::RowTally& tally, std::string_view rows, std::string_view see)
+std::string IncompleteText(const runs::RowTally& tally, std::string_view rows, std::string_view see)
 {
-    using batch::RowResult;
+    using runs::RowResult;
     const std::uint64_t incomplete = tally.rows() - tally[RowResult::Complete];
     std::string text = std::to_string(incomplete) + " of " + std::to_string(tally.rows()) + " " + std::string(rows) +
                        (incomplete == 1 ? " is" : " are") + " incomplete (see " + std::string(see) + "):";
@@ -57,14 +58,14 @@ std::string IncompleteText(const batch::RowTally& tally, std::string_view rows, 
     return text;
 }
 
-batch::Options TableDefaults()
+runs::Options TableDefaults()
 {
-    batch::Options options;
-    options.jobs = batch::DefaultJobs();
+    runs::Options options;
+    options.jobs = table::DefaultJobs();
     return options;
 }
 
-bool ReadTableOption(const GivenOption& option, batch::Options& options)
+bool ReadTableOption(const GivenOption& option, runs::Options& options)
 {
     long value = 0;
     if (option.name == "--jobs") {
@@ -116,7 +117,7 @@ std::string OutputOverInput(int input, const std::string& inputName, const std::
 }  // namespace
 
 int RunOnFile(std::string_view file, const std::vector<OutputFile>& outputs,
-              const std::function<int(batch::ByteSource& in)>& run)
+              const std::function<int(table::ByteSource& in)>& run)
 {
     std::ios::sync_with_stdio(false);
     const bool fromStdin = file.empty() || file == "-";
@@ -133,23 +134,26 @@ int RunOnFile(std::string_view file, const std::vector<OutputFile>& outputs,
     if (const std::string clash = OutputOverInput(fd, name, outputs); !clash.empty()) {
         std::fprintf(stderr, "sdtreport: %s\n", Printable(clash).c_str());
     } else {
-        batch::FileDescriptorSource in(fd);
+        table::FileDescriptorSource in(fd);
         try {
             status = run(in);
-        } catch (const batch::TableError& unreadable) {
+        } catch (const table::TableError& unreadable) {
             status = FinishOutput(kExitBadInput);
-            std::fprintf(stderr, "sdtreport: %s: %s\n", Printable(name).c_str(), unreadable.what());
+            std::fprintf(stderr, "sdtreport: %s: %s\n", Printable(name).c_str(), TableErrorText(unreadable).c_str());
+        } catch (const runs::DataError& unusable) {
+            status = FinishOutput(kExitBadInput);
+            std::fprintf(stderr, "sdtreport: %s: %s\n", Printable(name).c_str(), DataErrorText(unusable).c_str());
         }
     }
     if (!fromStdin) ::close(fd);
     return status;
 }
 
-int RunOnTable(std::string_view file, const std::function<batch::RowTally(batch::ByteSource& in)>& write,
+int RunOnTable(std::string_view file, const std::function<runs::RowTally(table::ByteSource& in)>& write,
                std::string_view rows)
 {
-    return RunOnFile(file, {}, [&](batch::ByteSource& in) {
-        const batch::RowTally tally = write(in);
+    return RunOnFile(file, {}, [&](table::ByteSource& in) {
+        const runs::RowTally tally = write(in);
         const int status = FinishOutput(tally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
         if (!rows.empty() && !tally.AllComplete()) {
             std::fprintf(stderr, "sdtreport: %s\n", IncompleteText(tally, rows).c_str());

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/arguments.h"
-#include "batch/byte_source.h"
-#include "batch/options.h"
-#include "batch/row_pipeline.h"
+#include "table/byte_source.h"
+#include "runs/options.h"
+#include "runs/row_result.h"
 
 // What the terminal tool's commands share: exit statuses, help, and how a
 // failed write to standard output is told.
@@ -40,11 +40,11 @@ bool ReadWholeNumber(std::string_view text, long low, long high, long& value);
 
 // The options of every table command before the command line: as many
 // worker threads as the process has cores.
-batch::Options TableDefaults();
+runs::Options TableDefaults();
 
 // Reads --jobs, --delimiter or --decimal into `options`; false for any other
 // option. Throws UsageProblem for a value it cannot take.
-bool ReadTableOption(const GivenOption& option, batch::Options& options);
+bool ReadTableOption(const GivenOption& option, runs::Options& options);
 
 // A file a command writes besides standard output, and the option naming it.
 struct OutputFile {
@@ -56,12 +56,12 @@ struct OutputFile {
 // an unreadable table is reported with the file's name. Where `rows` names
 // what the table's rows are ("rows", "cells"), one line on standard error
 // says how many are incomplete and what would fill them. Returns the status.
-int RunOnTable(std::string_view file, const std::function<batch::RowTally(batch::ByteSource& in)>& write,
+int RunOnTable(std::string_view file, const std::function<runs::RowTally(table::ByteSource& in)>& write,
                std::string_view rows = {});
 
 // "3 of 40 cells are incomplete (see the error column): ..." for the
 // standard error of a table whose rows (or cells) are not all complete.
-std::string IncompleteText(const batch::RowTally& tally, std::string_view rows, std::string_view see = "the error column");
+std::string IncompleteText(const runs::RowTally& tally, std::string_view rows, std::string_view see = "the error column");
 
 // Opens FILE, or standard input for none or "-", and gives it to `run`,
 // which returns the status; an unreadable table is reported with the
@@ -69,7 +69,7 @@ std::string IncompleteText(const batch::RowTally& tally, std::string_view rows, 
 // output) that is the table itself, through links or other names, is
 // refused, naming both (status 2): the user's data are never overwritten.
 int RunOnFile(std::string_view file, const std::vector<OutputFile>& outputs,
-              const std::function<int(batch::ByteSource& in)>& run);
+              const std::function<int(table::ByteSource& in)>& run);
 
 int RunSingleReport(const Arguments& arguments);
 int RunBatch(const Arguments& arguments);

@@ -10,8 +10,8 @@
 #include "analysis/report/comparison_report.h"
 #include "analysis/report/decimal_digits.h"
 #include "analysis/report/number_text.h"
-#include "batch/comparison_table.h"
-#include "batch/row_pipeline.h"
+#include "runs/comparison_table.h"
+#include "table/row_pipeline.h"
 #include "numerics/report/inverse_normal.h"
 
 namespace {
@@ -84,7 +84,7 @@ BENCHMARK(BM_EighteenDigits)->Arg(0)->Arg(1);
 void BM_BatchRows(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    const unsigned jobs = state.range(1) ? static_cast<unsigned>(state.range(1)) : sdt::batch::DefaultJobs();
+    const unsigned jobs = state.range(1) ? static_cast<unsigned>(state.range(1)) : sdt::table::DefaultJobs();
     std::mt19937 random(20261215);
     auto rate = [&] {
         char text[8];
@@ -99,9 +99,9 @@ void BM_BatchRows(benchmark::State& state)
     }
     for (auto _ : state) {
         std::istringstream in(csv);
-        sdt::batch::StreamSource source(in);
+        sdt::table::StreamSource source(in);
         std::ostringstream out;
-        benchmark::DoNotOptimize(sdt::batch::WriteComparisonTable(source, out, {5, {}, jobs, {}}));
+        benchmark::DoNotOptimize(sdt::runs::WriteComparisonTable(source, out, {5, {}, jobs, {}}));
     }
     state.SetItemsProcessed(state.iterations() * rows);
     state.SetLabel(std::to_string(jobs) + (jobs == 1 ? " thread" : " threads"));

@@ -8,9 +8,9 @@
 #include "analysis/study/columns.h"
 #include "analysis/study/number_text.h"
 #include "analysis/study/row.h"
-#include "batch/row_pipeline.h"
-#include "batch/cells_table.h"
-#include "batch/study_table.h"
+#include "table/row_pipeline.h"
+#include "runs/cells_table.h"
+#include "runs/study_table.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ BENCHMARK(BM_StudyRowsWithText)->Arg(6)->Arg(21);
 void BM_StudyBatchRows(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    const unsigned jobs = state.range(1) ? static_cast<unsigned>(state.range(1)) : sdt::batch::DefaultJobs();
+    const unsigned jobs = state.range(1) ? static_cast<unsigned>(state.range(1)) : sdt::table::DefaultJobs();
     std::mt19937 random(20261215);
     std::string csv = "id,hits1,signal1,fas1,noise1,hits2,signal2,fas2,noise2\n";
     for (int i = 0; i < rows; ++i) {
@@ -83,14 +83,14 @@ void BM_StudyBatchRows(benchmark::State& state)
         }
         csv += "\n";
     }
-    sdt::batch::Options options;
+    sdt::runs::Options options;
     options.jobs = jobs;
     const sdt::study::Settings settings{sdt::study::Correction::LogLinear};
     for (auto _ : state) {
         std::istringstream in(csv);
-        sdt::batch::StreamSource source(in);
+        sdt::table::StreamSource source(in);
         std::ostringstream out;
-        benchmark::DoNotOptimize(sdt::batch::WriteStudyTable(source, out, options, settings));
+        benchmark::DoNotOptimize(sdt::runs::WriteStudyTable(source, out, options, settings));
     }
     state.SetItemsProcessed(state.iterations() * rows);
     state.SetLabel(std::to_string(jobs) + (jobs == 1 ? " thread" : " threads"));
@@ -114,13 +114,16 @@ void BM_CellsTrialLog(benchmark::State& state)
             }
         }
     }
-    sdt::batch::Options options;
-    const sdt::batch::CellsInput input;
+    sdt::runs::Options options;
+    const sdt::runs::CellsInput input;
     const sdt::study::Settings settings{sdt::study::Correction::LogLinear};
     for (auto _ : state) {
-        sdt::batch::StringSource source(csv);
+        sdt::table::StringSource source(csv);
         std::ostringstream out;
-        benchmark::DoNotOptimize(sdt::batch::WriteCellsTable(source, out, options, input, settings));
+        const sdt::runs::Cells cells = sdt::runs::ReadCells(source, input, options.dialect);
+        sdt::runs::RowTally tally;
+        sdt::table::WriteCsv(sdt::runs::CellsTable(cells, options.digits, settings.correction, tally), cells.dialect, out);
+        benchmark::DoNotOptimize(tally);
     }
     state.SetItemsProcessed(state.iterations() * participants * 4 * 1250);
     state.SetBytesProcessed(state.iterations() * static_cast<long>(csv.size()));

@@ -7,7 +7,7 @@
 
 #include "analysis/report/comparison_input.h"
 #include "analysis/report/report_values.h"
-#include "batch/comparison_table.h"
+#include "runs/comparison_table.h"
 #include "fuzz/table_fuzz.h"
 #include "numerics/report/solvers.h"
 
@@ -22,15 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sdt::report::SetBadBracketHandler(NoBadBracket);
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::optional<std::string> out =
-        fuzz::RunAtOneAndTwoThreads(input, [](sdt::batch::ByteSource& in, std::ostream& out, unsigned jobs) {
-            sdt::batch::WriteComparisonTable(in, out, {sdt::batch::kDefaultDigits, {}, jobs, {}});
+        fuzz::RunAtOneAndTwoThreads(input, [](sdt::table::ByteSource& in, std::ostream& out, unsigned jobs) {
+            sdt::runs::WriteComparisonTable(in, out, {sdt::runs::kDefaultDigits, {}, jobs, {}});
         });
     if (!out) return 0;
 
     const std::string read = fuzz::WithoutByteOrderMark(input);
     for (char delimiter : {',', ';', '\t'}) {
         std::size_t width = 0;
-        const long rows = fuzz::Records(*out, delimiter, [&](const sdt::batch::CsvRecord& record, long index) {
+        const long rows = fuzz::Records(*out, delimiter, [&](const sdt::table::CsvRecord& record, long index) {
             if (index == 0) width = record.size();
         });
         if (width < sdt::report::kComparisonFieldCount + sdt::report::kComputedValueCount + 1) continue;

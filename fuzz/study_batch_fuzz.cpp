@@ -8,7 +8,7 @@
 #include <string>
 
 #include "analysis/study/columns.h"
-#include "batch/study_table.h"
+#include "runs/study_table.h"
 #include "fuzz/table_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -19,18 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "wrong_decimal_separator", "too_small", "rate_out_of_range"};
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::optional<std::string> out =
-        fuzz::RunAtOneAndTwoThreads(input, [](sdt::batch::ByteSource& in, std::ostream& out, unsigned jobs) {
-            sdt::batch::Options options;
+        fuzz::RunAtOneAndTwoThreads(input, [](sdt::table::ByteSource& in, std::ostream& out, unsigned jobs) {
+            sdt::runs::Options options;
             options.digits = 6;
             options.jobs = jobs;
-            sdt::batch::WriteStudyTable(in, out, options, {sdt::study::Correction::Half});
+            sdt::runs::WriteStudyTable(in, out, options, {sdt::study::Correction::Half});
         });
     if (!out) return 0;
 
     const char delimiter = out->find("h1;f1;") != std::string::npos    ? ';'
                            : out->find("h1\tf1\t") != std::string::npos ? '\t'
                                                                           : ',';
-    const long rows = fuzz::Records(*out, delimiter, [](const sdt::batch::CsvRecord& record, long index) {
+    const long rows = fuzz::Records(*out, delimiter, [](const sdt::table::CsvRecord& record, long index) {
         if (index == 0) return;
         if (record.size() < sdt::study::Columns().size() + 3) std::abort();
         if (!kCodes.contains(record[record.size() - 2])) std::abort();

@@ -9,13 +9,14 @@
 #include <sstream>
 #include <string>
 
-#include "batch/comparison_table.h"
-#include "batch/csv.h"
+#include "runs/comparison_table.h"
+#include "runs/data_error.h"
+#include "table/csv.h"
 
 namespace fuzz {
 
 // Writes the results of the table read from `in`, with `jobs` threads.
-using TableWriter = std::function<void(sdt::batch::ByteSource& in, std::ostream& out, unsigned jobs)>;
+using TableWriter = std::function<void(sdt::table::ByteSource& in, std::ostream& out, unsigned jobs)>;
 
 // The output, which must be the same at one thread as at two; none where
 // the table is refused, which must be with an error naming its line.
@@ -24,13 +25,15 @@ inline std::optional<std::string> RunAtOneAndTwoThreads(const std::string& input
     std::optional<std::string> outputs[2];
     for (unsigned jobs : {1u, 2u}) {
         std::istringstream in(input);
-        sdt::batch::StreamSource source(in);
+        sdt::table::StreamSource source(in);
         std::ostringstream out;
         try {
             write(source, out, jobs);
             outputs[jobs - 1] = out.str();
-        } catch (const sdt::batch::TableError& e) {
-            if (std::string(e.what()).rfind("line ", 0) != 0) std::abort();
+        } catch (const sdt::table::TableError& e) {
+            if (e.line() < 1) std::abort();
+        } catch (const sdt::runs::DataError& e) {
+            if (e.line() < 1) std::abort();
         }
     }
     if (outputs[0] != outputs[1]) std::abort();
@@ -40,19 +43,19 @@ inline std::optional<std::string> RunAtOneAndTwoThreads(const std::string& input
 // The records as a second reader sees them, header included, each handed to
 // `record`; -1 where the text is not CSV with that delimiter.
 inline long Records(const std::string& text, char delimiter,
-                    const std::function<void(const sdt::batch::CsvRecord&, long index)>& record = {})
+                    const std::function<void(const sdt::table::CsvRecord&, long index)>& record = {})
 {
     std::istringstream in(text);
-    sdt::batch::StreamSource source(in);
-    sdt::batch::CsvReader reader(source, delimiter);
-    sdt::batch::CsvRecord next;
+    sdt::table::StreamSource source(in);
+    sdt::table::CsvReader reader(source, delimiter);
+    sdt::table::CsvRecord next;
     long records = 0;
     try {
         while (reader.Next(next)) {
             if (record) record(next, records);
             ++records;
         }
-    } catch (const sdt::batch::TableError&) {
+    } catch (const sdt::table::TableError&) {
         return -1;
     }
     return records;

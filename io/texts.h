@@ -4,17 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/group/outcome.h"
 #include "analysis/study/input.h"
-#include "analysis/study/row.h"
 #include "numerics/report/calculation_error.h"
 
-// The words of the window, of the thirty-line report's errors and of the
-// study analysis: the engine throws kinds, and these turn them into words,
-// each kind in a switch, so that a kind without words does not compile
-// (-Werror=switch). The table reader's messages, which say what is wrong with
-// a table's shape, are in batch/table_error.cpp; the terminal tool's usage
-// texts are in app/.
+// The words of the classic window and of the thirty-line report's errors:
+// the engine throws kinds, and these turn them into words, each kind in a
+// switch, so that a kind without words does not compile (-Werror=switch).
 namespace sdt::texts {
 
 inline constexpr char kInvalidInput[] = "設定されている値が不適切です。";
@@ -53,14 +48,5 @@ std::string ErrorText(const std::exception& error);
 // The text of the default error report: the error's text and a full stop,
 // unless the text is empty or already ends in one.
 std::string ErrorReportText(std::string_view errorText);
-
-// The study analysis, in English.
-std::string InputErrorText(const study::InputError& error);
-std::string RowProblemText(const study::RowProblem& problem);
-
-// The group analysis, in English: why a statistic is not given, and how a
-// rank test's p was found.
-std::string UndefinedText(group::Undefined undefined);
-std::string RankMethodText(group::Method method);
 
 }  // namespace sdt::texts

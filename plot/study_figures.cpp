@@ -42,22 +42,22 @@ std::string LevelText(long double level) { return study::PercentText(level) + "%
 
 }  // namespace
 
-std::string IndexSymbol(batch::GroupIndex index)
+std::string IndexSymbol(group::GroupIndex index)
 {
     switch (index) {
-    case batch::GroupIndex::DPrime: return "d\u2032";
-    case batch::GroupIndex::C: return "c";
-    case batch::GroupIndex::LnBeta: return "ln \u03b2";
-    case batch::GroupIndex::Lambda: return "Lambda";
-    case batch::GroupIndex::APrime: return "A\u2032";
-    case batch::GroupIndex::BDoublePrime: return "B\u2033";
-    case batch::GroupIndex::H: return "hit rate h";
-    case batch::GroupIndex::F: return "false-alarm rate f";
+    case group::GroupIndex::DPrime: return "d\u2032";
+    case group::GroupIndex::C: return "c";
+    case group::GroupIndex::LnBeta: return "ln \u03b2";
+    case group::GroupIndex::Lambda: return "Lambda";
+    case group::GroupIndex::APrime: return "A\u2032";
+    case group::GroupIndex::BDoublePrime: return "B\u2033";
+    case group::GroupIndex::H: return "hit rate h";
+    case group::GroupIndex::F: return "false-alarm rate f";
     }
     return {};
 }
 
-RocFigure RocOf(const batch::StudyCells& study)
+RocFigure RocOf(const runs::StudyCells& study)
 {
     RocFigure figure;
     figure.title = "ROC space";
@@ -70,7 +70,7 @@ RocFigure RocOf(const batch::StudyCells& study)
     return figure;
 }
 
-ConditionsFigure ConditionsOf(const batch::StudyCells& study, const batch::IndexResult& result, long double level)
+ConditionsFigure ConditionsOf(const runs::StudyCells& study, const runs::IndexResult& result, long double level)
 {
     const group::IndexData& data = result.data;
     ConditionsFigure figure;
@@ -105,7 +105,7 @@ ConditionsFigure ConditionsOf(const batch::StudyCells& study, const batch::Index
     return figure;
 }
 
-ForestFigure ForestOf(const std::vector<batch::StudyRowResult>& rows, batch::GroupIndex index, long double level,
+ForestFigure ForestOf(const std::vector<runs::StudyRowResult>& rows, group::GroupIndex index, long double level,
                       const std::string& labelColumn, std::size_t tableRows)
 {
     const std::string symbol = IndexSymbol(index);
@@ -114,16 +114,16 @@ ForestFigure ForestOf(const std::vector<batch::StudyRowResult>& rows, batch::Gro
     figure.axisLabel = "difference in " + symbol;
     figure.level = LevelText(level);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const batch::StudyRowResult& r = rows[i];
+        const runs::StudyRowResult& r = rows[i];
         ForestFigure::Row row;
         row.label = r.label.empty() ? "row " + std::to_string(i + 1) : Elided(r.label);
         const study::IndexComparison* comparison = nullptr;
         if (r.row) {
             switch (index) {
-            case batch::GroupIndex::DPrime: comparison = &r.row->dprime; break;
-            case batch::GroupIndex::C: comparison = &r.row->c; break;
-            case batch::GroupIndex::Lambda: comparison = &r.row->lambda; break;
-            case batch::GroupIndex::LnBeta: comparison = &r.row->lnBeta; break;
+            case group::GroupIndex::DPrime: comparison = &r.row->dprime; break;
+            case group::GroupIndex::C: comparison = &r.row->c; break;
+            case group::GroupIndex::Lambda: comparison = &r.row->lambda; break;
+            case group::GroupIndex::LnBeta: comparison = &r.row->lnBeta; break;
             default: break;
             }
         }

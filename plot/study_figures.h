@@ -3,29 +3,29 @@
 #include <string>
 #include <vector>
 
-#include "batch/group_data.h"
-#include "batch/group_tables.h"
-#include "batch/study_table.h"
+#include "runs/group_data.h"
+#include "runs/group_tables.h"
+#include "runs/study_table.h"
 #include "plot/figures.h"
 
 // The pictures of the study analyses, made from their results.
 namespace sdt::plot {
 
 // Every cell at its (f, h), one series per condition.
-RocFigure RocOf(const batch::StudyCells& study);
+RocFigure RocOf(const runs::StudyCells& study);
 
 // One index by condition, a panel per group, the within test under the
 // title with the participants it took.
-ConditionsFigure ConditionsOf(const batch::StudyCells& study, const batch::IndexResult& result, long double level);
+ConditionsFigure ConditionsOf(const runs::StudyCells& study, const runs::IndexResult& result, long double level);
 
 // study --batch: each row's difference of the index with its interval,
 // labelled by its first passed-through field (or its number), which
 // `labelColumn` names where there is one; `tableRows`, where more than the
 // rows held, is how many the table has.
-ForestFigure ForestOf(const std::vector<batch::StudyRowResult>& rows, batch::GroupIndex index, long double level,
+ForestFigure ForestOf(const std::vector<runs::StudyRowResult>& rows, group::GroupIndex index, long double level,
                       const std::string& labelColumn = {}, std::size_t tableRows = 0);
 
 // The index's name as a paper writes it: d′, c, ln β, A′, B″, ...
-std::string IndexSymbol(batch::GroupIndex index);
+std::string IndexSymbol(group::GroupIndex index);
 
 }  // namespace sdt::plot

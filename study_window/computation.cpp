@@ -16,7 +16,7 @@ void Computation::Start(Request request)
 {
     Cancel();
     auto progress = std::make_shared<Progress>();
-    auto* watcher = new QFutureWatcher<Outcome>(this);
+    auto* watcher = new QFutureWatcher<Finished>(this);
     reading_ = !request.alreadyRead;
     running_ = watcher;
     progress_ = progress;
@@ -25,11 +25,11 @@ void Computation::Start(Request request)
         if (watcher != running_) return;  // cancelled or replaced: its outcome is stale
         running_ = nullptr;
         progress_.reset();
-        Outcome outcome = watcher->future().takeResult();
+        Finished outcome = watcher->future().takeResult();
         emit finished(outcome);
     });
     watcher->setFuture(QtConcurrent::run(
-        [request = std::move(request), progress]() -> Outcome { return Compute(request, *progress); }));
+        [request = std::move(request), progress]() -> Finished { return Compute(request, *progress); }));
 }
 
 void Computation::Cancel()

@@ -26,10 +26,10 @@ public:
 
 signals:
     // The receiver may take the outcome's parts: nothing else sees it.
-    void finished(sdt::study_window::Outcome& outcome);
+    void finished(sdt::study_window::Finished& outcome);
 
 private:
-    QFutureWatcher<Outcome>* running_ = nullptr;  // deletes itself once its run ends
+    QFutureWatcher<Finished>* running_ = nullptr;  // deletes itself once its run ends
     std::shared_ptr<Progress> progress_;
     bool reading_ = false;
 };

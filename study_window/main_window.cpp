@@ -1,4 +1,5 @@
 #include "study_window/main_window.h"
+#include "study_window/problem_words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -242,7 +243,7 @@ void StudyWindow::HideProgress()
     cancelButton_->hide();
 }
 
-void StudyWindow::ShowOutcome(Outcome& outcome)
+void StudyWindow::ShowOutcome(Finished& outcome)
 {
     const bool read = !loading_.path.empty() || !loading_.text.empty();
     if (read) {
@@ -266,14 +267,17 @@ void StudyWindow::ShowOutcome(Outcome& outcome)
     }
 
     QStringList errors, warnings, notes;
-    if (!outcome.error.empty()) errors << FromUtf8(outcome.error);
+    if (!outcome.error.isEmpty()) errors << outcome.error;
     warnings << optionProblems_;
     if (loaded_) {
-        for (const std::string& row : loaded_->setAside) warnings << tr("Row set aside: %1").arg(FromUtf8(row));
+        for (const runs::RowSetAside& row : loaded_->setAside) warnings << tr("Row set aside: %1").arg(ProblemText(row));
+        if (loaded_->setAsideCount > loaded_->setAside.size()) {
+            warnings << tr("and %n more row(s) set aside", "", int(loaded_->setAsideCount - loaded_->setAside.size()));
+        }
     }
     if (outcome.analysis) {
         for (const std::string& message : outcome.analysis->messages) notes << FromUtf8(message);
-        const std::size_t rows = outcome.analysis->cells.empty() ? 0 : outcome.analysis->cells.size() - 1;
+        const std::size_t rows = outcome.analysis->cells.rows.size();
         results_->Show(std::move(*outcome.analysis), loaded_ && loaded_->studyTable);
         statusBar()->showMessage(loaded_ && loaded_->studyTable ? tr("%1: %n comparison(s)", "", int(rows)).arg(SourceName(source_))
                                                                 : tr("%1: %n cell(s)", "", int(rows)).arg(SourceName(source_)));
@@ -312,7 +316,7 @@ void StudyWindow::AddMessage(const QString& text, MessageKind kind)
 
 void StudyWindow::UpdateActions()
 {
-    const bool shown = results_->Shown().figures.size() + results_->Shown().cells.size() > 0;
+    const bool shown = results_->Shown().figures.size() + results_->Shown().cells.rows.size() > 0;
     exportShownAction_->setEnabled(shown);
     for (QAction* action : exportActions_) action->setEnabled(shown);
     cancelAction_->setEnabled(computation_->Reading());
@@ -393,9 +397,7 @@ void StudyWindow::ExportShown()
 void StudyWindow::ExportTable(ResultsTabs::Table kind)
 {
     const Analysis& shown = results_->Shown();
-    const std::string& bytes = kind == ResultsTabs::Table::Cells     ? shown.cellsCsv
-                               : kind == ResultsTabs::Table::Summary ? shown.summaryCsv
-                                                                     : shown.testsCsv;
+    const std::string bytes = ExportBytes(shown, kind);
     const QString name = kind == ResultsTabs::Table::Cells     ? QStringLiteral("cells.csv")
                          : kind == ResultsTabs::Table::Summary ? QStringLiteral("summary.csv")
                                                                : QStringLiteral("tests.csv");

@@ -47,7 +47,7 @@ private:
     void Load(Source source);
     void Reread();
     void Reanalyse();
-    void ShowOutcome(Outcome& outcome);
+    void ShowOutcome(Finished& outcome);
     void ShowProgress();
     void CancelLoading();
     void ChooseFile();

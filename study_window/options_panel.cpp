@@ -1,4 +1,5 @@
 #include "study_window/options_panel.h"
+#include "study_window/problem_words.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -14,37 +15,40 @@
 
 #include <algorithm>
 
-#include "batch/trial_values.h"
+#include "runs/trial_values.h"
 #include "study_window/table_model.h"
 
 namespace sdt::study_window {
 
 namespace {
 
-using batch::GroupIndex;
-using batch::Role;
+
+using group::GroupIndex;
+using runs::Role;
+
+// The role's box as tests and settings find it.
+QString RoleKey(Role role)
+{
+    switch (role) {
+    case Role::Participant: return "participant";
+    case Role::Condition: return "condition";
+    case Role::Group: return "group";
+    case Role::Stimulus: return "stimulus";
+    case Role::Response: return "response";
+    case Role::Correct: return "correct";
+    case Role::Hits: return "hits";
+    case Role::Misses: return "misses";
+    case Role::FalseAlarms: return "fas";
+    case Role::CorrectRejections: return "crs";
+    case Role::SignalTrials: return "signal-trials";
+    case Role::NoiseTrials: return "noise-trials";
+    }
+    return {};
+}
 
 constexpr GroupIndex kIndices[] = {GroupIndex::DPrime, GroupIndex::C,     GroupIndex::LnBeta, GroupIndex::Lambda,
                                    GroupIndex::APrime, GroupIndex::BDoublePrime, GroupIndex::H, GroupIndex::F};
 
-QString RoleLabel(Role role)
-{
-    switch (role) {
-    case Role::Participant: return OptionsPanel::tr("Participant");
-    case Role::Condition: return OptionsPanel::tr("Condition");
-    case Role::Group: return OptionsPanel::tr("Group");
-    case Role::Stimulus: return OptionsPanel::tr("Stimulus");
-    case Role::Response: return OptionsPanel::tr("Response");
-    case Role::Correct: return OptionsPanel::tr("Correct");
-    case Role::Hits: return OptionsPanel::tr("Hits");
-    case Role::Misses: return OptionsPanel::tr("Misses");
-    case Role::FalseAlarms: return OptionsPanel::tr("False alarms");
-    case Role::CorrectRejections: return OptionsPanel::tr("Correct rejections");
-    case Role::SignalTrials: return OptionsPanel::tr("Signal trials");
-    case Role::NoiseTrials: return OptionsPanel::tr("Noise trials");
-    }
-    return {};
-}
 
 QString IndexName(GroupIndex index)
 {
@@ -63,7 +67,7 @@ QString IndexName(GroupIndex index)
 
 QString IndexTip(GroupIndex index, study::Correction correction)
 {
-    return ColumnFormula(QString::fromUtf8(batch::IndexCode(index)), correction);
+    return ColumnFormula(QString::fromUtf8(group::IndexCode(index)), correction);
 }
 
 // A text typed applies once the typing pauses this long, or when it is left.
@@ -78,7 +82,7 @@ std::string ChosenColumn(const QComboBox* box) { return box->currentData().toStr
 std::vector<std::string> Words(const QLineEdit* edit)
 {
     if (edit->text().trimmed().isEmpty()) return {};
-    return batch::WordList(edit->text().toStdString());
+    return runs::WordList(edit->text().toStdString());
 }
 
 }  // namespace
@@ -140,11 +144,11 @@ void OptionsPanel::AddColumnsBox(QVBoxLayout* layout)
     layoutBox_ = AddCombo(form, "layout", tr("Layout:"), tr("One row per trial, or one row of counts per participant and condition"),
                           &OptionsPanel::readingChanged);
     layoutBox_->addItem(tr("Found from the header"));
-    layoutBox_->addItem(tr("Trials"), static_cast<int>(batch::Layout::Trials));
-    layoutBox_->addItem(tr("Counts"), static_cast<int>(batch::Layout::Counts));
-    for (std::size_t i = 0; i < batch::kRoleCount; ++i) {
+    layoutBox_->addItem(tr("Trials"), static_cast<int>(runs::Layout::Trials));
+    layoutBox_->addItem(tr("Counts"), static_cast<int>(runs::Layout::Counts));
+    for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
         const Role role = static_cast<Role>(i);
-        roleBoxes_[i] = AddCombo(form, "role-" + QString::fromUtf8(batch::RoleOption(role).substr(2)), RoleLabel(role) + ':', tr("The column that holds this role"),
+        roleBoxes_[i] = AddCombo(form, "role-" + RoleKey(role), RoleLabel(role) + ':', tr("The column that holds this role"),
                                  &OptionsPanel::readingChanged);
     }
     delimiterBox_ = AddCombo(form, "delimiter", tr("Separator:"), tr("What separates the fields of a row"),
@@ -195,9 +199,9 @@ void OptionsPanel::AddValuesBox(QVBoxLayout* layout)
     noEdit_ = edit("no", tr("No values:"), tr("0, no, n, new, ..."), pairTip);
     missingBox_ = AddCombo(form, "missing", tr("No response:"), tr("What a trial without a response counts as"),
                            &OptionsPanel::readingChanged);
-    missingBox_->addItem(tr("Set the row aside"), static_cast<int>(batch::MissingResponse::Refuse));
-    missingBox_->addItem(tr("Skip the trial"), static_cast<int>(batch::MissingResponse::Skip));
-    missingBox_->addItem(tr("Count it as no"), static_cast<int>(batch::MissingResponse::No));
+    missingBox_->addItem(tr("Set the row aside"), static_cast<int>(runs::MissingResponse::Refuse));
+    missingBox_->addItem(tr("Skip the trial"), static_cast<int>(runs::MissingResponse::Skip));
+    missingBox_->addItem(tr("Count it as no"), static_cast<int>(runs::MissingResponse::No));
     whereEdit_ = edit("where", tr("Keep rows where:"), tr("block=2; session!=practice"),
                       tr("COLUMN=VALUE keeps the rows holding the value, COLUMN!=VALUE the others; separate "
                          "several by semicolons"));
@@ -263,7 +267,7 @@ void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
 {
     const QSignalBlocker quietLayout(layoutBox_), quietWhere(whereEdit_), quietDelimiter(delimiterBox_),
         quietDecimal(decimalBox_);
-    for (std::size_t i = 0; i < batch::kRoleCount; ++i) {
+    for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
         QComboBox* box = roleBoxes_[i];
         const QSignalBlocker quiet(box);
         const QString chosen = newTable ? QString() : box->currentData().toString();
@@ -297,7 +301,7 @@ void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
         whereEdit_->setModified(false);  // the table's rows are all kept, not a text typed
     }
     if (loaded.layout) {
-        const bool trials = *loaded.layout == batch::Layout::Trials;
+        const bool trials = *loaded.layout == runs::Layout::Trials;
         layoutBox_->setItemText(0, trials ? tr("Found: trials") : tr("Found: counts"));
     } else {
         layoutBox_->setItemText(0, tr("Found from the header"));
@@ -307,17 +311,17 @@ void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
 ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) const
 {
     ReadOptions options;
-    batch::CellsInput& input = options.input;
+    runs::CellsInput& input = options.input;
     input.groupByName = true;
     if (!newTable) {
-        if (layoutBox_->currentIndex() > 0) input.layout = static_cast<batch::Layout>(layoutBox_->currentData().toInt());
-        for (std::size_t i = 0; i < batch::kRoleCount; ++i) input.columns[i] = ChosenColumn(roleBoxes_[i]);
+        if (layoutBox_->currentIndex() > 0) input.layout = static_cast<runs::Layout>(layoutBox_->currentData().toInt());
+        for (std::size_t i = 0; i < runs::kRoleCount; ++i) input.columns[i] = ChosenColumn(roleBoxes_[i]);
         input.groupByName = !roleBoxes_[static_cast<std::size_t>(Role::Group)]->currentData(kNoGroupRole).toBool();
         options.dialect.delimiter = static_cast<char>(delimiterBox_->currentData().toInt());
         options.dialect.decimal = static_cast<char>(decimalBox_->currentData().toInt());
     }
     const auto pair = [&](const QLineEdit* yes, const QLineEdit* no, const QString& yesName, const QString& noName)
-        -> std::optional<batch::Vocabulary> {
+        -> std::optional<runs::Vocabulary> {
         std::vector<std::string> yesWords = Words(yes), noWords = Words(no);
         if (yesWords.empty() && noWords.empty()) return std::nullopt;
         if (yesWords.empty() || noWords.empty()) {
@@ -326,14 +330,14 @@ ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) c
                             .arg(yesWords.empty() ? yesName : noName, yesWords.empty() ? noName : yesName);
             return std::nullopt;
         }
-        batch::Vocabulary words{std::move(yesWords), std::move(noWords)};
-        if (const std::optional<batch::VocabularyFault> fault = batch::FindVocabularyFault(words)) {
+        runs::Vocabulary words{std::move(yesWords), std::move(noWords)};
+        if (const std::optional<runs::VocabularyFault> fault = runs::FindVocabularyFault(words)) {
             switch (fault->kind) {
-            case batch::VocabularyFault::Kind::EmptyValue:
+            case runs::VocabularyFault::Kind::EmptyValue:
                 problems << tr("%1 have an empty value: a comma too many? Until it is gone the usual values are read")
                                 .arg(fault->inYes ? yesName : noName);
                 break;
-            case batch::VocabularyFault::Kind::InBoth:
+            case runs::VocabularyFault::Kind::InBoth:
                 problems << tr("\"%1\" is in both %2 and %3; until it is in one the usual values are read")
                                 .arg(QString::fromStdString(fault->value), yesName, noName);
                 break;
@@ -344,12 +348,12 @@ ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) c
     };
     input.stimulus = pair(signalEdit_, noiseEdit_, tr("Signal values"), tr("Noise values"));
     input.response = pair(yesEdit_, noEdit_, tr("Yes values"), tr("No values"));
-    input.missing = static_cast<batch::MissingResponse>(missingBox_->currentData().toInt());
+    input.missing = static_cast<runs::MissingResponse>(missingBox_->currentData().toInt());
     const QString where = newTable ? QString() : whereEdit_->text();
     for (const QString& text : where.split(';', Qt::SkipEmptyParts)) {
         if (text.trimmed().isEmpty()) continue;
-        batch::WhereClause clause;
-        if (batch::ReadWhereClause(text.trimmed().toStdString(), clause)) input.where.push_back(clause);
+        table::WhereClause clause;
+        if (table::ReadWhereClause(text.trimmed().toStdString(), clause)) input.where.push_back(clause);
         else problems << tr("\"%1\" is not COLUMN=VALUE or COLUMN!=VALUE; it keeps no rows out").arg(text.trimmed());
     }
     return options;

@@ -49,7 +49,7 @@ private:
     void TakeWheelOnlyWithFocus(QWidget* widget);
     void ShowIndexTips();
 
-    std::array<QComboBox*, batch::kRoleCount> roleBoxes_{};
+    std::array<QComboBox*, runs::kRoleCount> roleBoxes_{};
     QComboBox* layoutBox_ = nullptr;
     QComboBox* delimiterBox_ = nullptr;
     QComboBox* decimalBox_ = nullptr;

@@ -61,9 +61,9 @@ TextTable SelectedRows(const QTableView* view)
 
 ResultsTabs::ResultsTabs(QWidget* parent) : QTabWidget(parent)
 {
-    cellsModel_ = new TextTableModel(this);
-    summaryModel_ = new TextTableModel(this);
-    testsModel_ = new TextTableModel(this);
+    cellsModel_ = new FieldTableModel(this);
+    summaryModel_ = new FieldTableModel(this);
+    testsModel_ = new FieldTableModel(this);
     cellsView_ = AddTable(cellsModel_, "cells");
     addTab(cellsView_, tr("&Cells"));
     summaryView_ = AddTable(summaryModel_, "summary");
@@ -98,7 +98,7 @@ ResultsTabs::ResultsTabs(QWidget* parent) : QTabWidget(parent)
     addTab(plotPage_, tr("&Plot"));
 }
 
-QTableView* ResultsTabs::AddTable(TextTableModel* model, const QString& name)
+QTableView* ResultsTabs::AddTable(FieldTableModel* model, const QString& name)
 {
     auto* view = new QTableView(this);
     view->setObjectName(name);
@@ -118,7 +118,7 @@ QTableView* ResultsTabs::AddTable(TextTableModel* model, const QString& name)
 
 void ResultsTabs::Show(Analysis analysis, bool studyTable)
 {
-    for (TextTableModel* model : {cellsModel_, summaryModel_, testsModel_}) model->SetTable(nullptr);
+    for (FieldTableModel* model : {cellsModel_, summaryModel_, testsModel_}) model->SetTable(nullptr);
     analysis_ = std::move(analysis);
     cellsModel_->SetTable(&analysis_.cells, analysis_.correction);
     summaryModel_->SetTable(&analysis_.summary);

@@ -13,14 +13,14 @@ class QTableView;
 namespace sdt::study_window {
 
 class PlotView;
-class TextTableModel;
+class FieldTableModel;
 
 // The tabs of results: Cells, Summary, Tests (the report above the tests
 // table) and Plot.
 class ResultsTabs : public QTabWidget {
     Q_OBJECT
 public:
-    enum class Table { Cells, Summary, Tests };
+    using Table = TableKind;
 
     explicit ResultsTabs(QWidget* parent = nullptr);
 
@@ -41,12 +41,12 @@ public:
     const Analysis& Shown() const { return analysis_; }
 
 private:
-    QTableView* AddTable(TextTableModel* model, const QString& name);
+    QTableView* AddTable(FieldTableModel* model, const QString& name);
     void ShowFigure(int index);
 
-    TextTableModel* cellsModel_;
-    TextTableModel* summaryModel_;
-    TextTableModel* testsModel_;
+    FieldTableModel* cellsModel_;
+    FieldTableModel* summaryModel_;
+    FieldTableModel* testsModel_;
     QTableView* cellsView_;
     QTableView* summaryView_;
     QTableView* testsView_;

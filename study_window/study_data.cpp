@@ -9,21 +9,31 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "batch/cells_table.h"
-#include "batch/columns.h"
-#include "batch/group_report.h"
-#include "batch/roles.h"
-#include "batch/table_error.h"
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "runs/cells_table.h"
+#include "study_window/problem_words.h"
+#include "table/output_table.h"
+#include "table/columns.h"
+#include "runs/roles.h"
+#include "table/table_error.h"
 #include "plot/study_figures.h"
 
 namespace sdt::study_window {
 
 namespace {
 
+class Problems {
+    Q_DECLARE_TR_FUNCTIONS(Problems)
+};
+
 // Counts what is read, and stops the reading when asked to.
-class WatchedSource final : public batch::ByteSource {
+class WatchedSource final : public table::ByteSource {
 public:
-    WatchedSource(batch::ByteSource& source, Progress& progress) : source_(source), progress_(progress) {}
+    WatchedSource(table::ByteSource& source, Progress& progress) : source_(source), progress_(progress) {}
     std::size_t Read(char* buffer, std::size_t size) override
     {
         if (progress_.cancel) throw Cancelled();
@@ -33,7 +43,7 @@ public:
     }
 
 private:
-    batch::ByteSource& source_;
+    table::ByteSource& source_;
     Progress& progress_;
 };
 
@@ -43,7 +53,7 @@ class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
     {
-        if (fd_ < 0) throw OpenFailed("cannot open " + path + ": " + batch::ReadFailed(errno).reason());
+        if (fd_ < 0) throw OpenFailed("cannot open " + path + ": " + table::ReadFailed(errno).reason());
     }
     ~ReadOnlyFile() { ::close(fd_); }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
@@ -74,7 +84,7 @@ private:
 // A FIFO, a terminal or a socket may give nothing for as long as it likes:
 // the reading waits in short steps, so that Cancel still ends it (and the
 // program, whose thread pool waits for its threads).
-class PatientSource final : public batch::ByteSource {
+class PatientSource final : public table::ByteSource {
 public:
     PatientSource(int fd, const Progress& progress) : fd_(fd), file_(fd), progress_(progress) {}
     std::size_t Read(char* buffer, std::size_t size) override
@@ -84,18 +94,18 @@ public:
             pollfd ready{fd_, POLLIN, 0};
             const int n = ::poll(&ready, 1, kStepMs);
             if (n > 0) return file_.Read(buffer, size);
-            if (n < 0 && errno != EINTR) throw batch::ReadFailed(errno);
+            if (n < 0 && errno != EINTR) throw table::ReadFailed(errno);
         }
     }
 
 private:
     static constexpr int kStepMs = 100;
     int fd_;
-    batch::FileDescriptorSource file_;
+    table::FileDescriptorSource file_;
     const Progress& progress_;
 };
 
-std::vector<std::string> FieldsOf(const batch::CsvRecord& record)
+std::vector<std::string> FieldsOf(const table::CsvRecord& record)
 {
     std::vector<std::string> fields;
     for (std::size_t i = 0; i < record.size(); ++i) fields.emplace_back(record[i]);
@@ -119,20 +129,20 @@ std::optional<char> StudyTableDelimiter(std::string_view bytes, char chosen)
     const std::string_view line = FirstLine(bytes);
     const std::vector<char> candidates = chosen ? std::vector<char>{chosen} : std::vector<char>{',', ';', '\t'};
     for (char delimiter : candidates) {
-        batch::StringSource source(line);
-        batch::CsvReader reader(source, delimiter);
-        batch::CsvRecord header;
+        table::StringSource source(line);
+        table::CsvReader reader(source, delimiter);
+        table::CsvRecord header;
         try {
-            if (reader.Next(header) && batch::HasColumns(header, {"signal1", "noise1", "signal2", "noise2"})) {
+            if (reader.Next(header) && table::HasColumns(header, {"signal1", "noise1", "signal2", "noise2"})) {
                 return delimiter;
             }
-        } catch (const batch::TableError&) {
+        } catch (const table::TableError&) {
         }
     }
     return std::nullopt;
 }
 
-std::string ReadAll(batch::ByteSource& source)
+std::string ReadAll(table::ByteSource& source)
 {
     std::string bytes;
     char buffer[1 << 16];
@@ -141,39 +151,40 @@ std::string ReadAll(batch::ByteSource& source)
 }
 
 std::string StudyOutput(const Loaded& loaded, const AnalysisOptions& options, Progress& progress,
-                        std::vector<batch::StudyRowResult>& rows)
+                        std::vector<runs::StudyRowResult>& rows)
 {
-    batch::StringSource table(*loaded.studyTable);
+    table::StringSource table(*loaded.studyTable);
     WatchedSource in(table, progress);
     std::ostringstream out;
-    batch::Options tableOptions;
+    runs::Options tableOptions;
     tableOptions.digits = options.tableDigits;
     tableOptions.dialect = loaded.studyDialect;
-    batch::WriteStudyTable(in, out, tableOptions, options.settings, &rows);
+    runs::WriteStudyTable(in, out, tableOptions, options.settings, &rows);
     return out.str();
 }
 
-void AnalyzeCells(const batch::Cells& cells, const AnalysisOptions& options, Analysis& out)
+ShownTable Shown(const table::OutputTable& output)
 {
-    const char delimiter = cells.dialect.delimiter;
-    std::ostringstream cellsCsv, summaryCsv, testsCsv;
-    const batch::StudyCells study = batch::ComputeStudyCells(cells, options.settings.correction);
-    batch::WriteCells(study.cells, study.results, cellsCsv, options.tableDigits, options.settings.correction);
-    std::vector<batch::IndexResult> results;
-    for (batch::GroupIndex index : options.indices) results.push_back(batch::AnalyzeIndex(study, index, options.settings.level));
-    batch::WriteSummaryTable(results, summaryCsv, options.tableDigits, cells.dialect);
-    batch::WriteTestsTable(results, testsCsv, options.tableDigits, cells.dialect);
-    out.cellsCsv = cellsCsv.str();
-    out.summaryCsv = summaryCsv.str();
-    out.testsCsv = testsCsv.str();
-    out.cells = ParseCsv(out.cellsCsv, delimiter);
-    out.summary = ParseCsv(out.summaryCsv, delimiter);
-    out.tests = ParseCsv(out.testsCsv, delimiter);
-    out.report = batch::GroupReportLines(study, results, options.settings.correction, options.settings.level,
-                                         options.reportDigits);
-    out.figures.push_back(plot::ConditionsOf(study, batch::ResultFor(results, study, options.plotted, options.settings.level),
-                                             options.settings.level));
-    out.figures.push_back(plot::RocOf(study));
+    return {output.columns, table::AllRows(output)};
+}
+
+void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Analysis& out)
+{
+    runs::GroupRequest request;
+    request.correction = options.settings.correction;
+    request.level = options.settings.level;
+    request.indices = options.indices;
+    request.drawn = options.plotted;
+    request.tableDigits = options.tableDigits;
+    request.reportDigits = options.reportDigits;
+    auto run = std::make_shared<const runs::GroupRun>(runs::RunGroup(cells, request));
+    out.dialect = cells.dialect;
+    out.cells = Shown(run->CellsTable());
+    out.summary = Shown(run->SummaryTable());
+    out.tests = Shown(run->TestsTable());
+    out.report = run->report;
+    out.figures.push_back(plot::ConditionsOf(run->study, run->drawn, options.settings.level));
+    out.figures.push_back(plot::RocOf(run->study));
     if (cells.cells.empty()) {
         out.messages.push_back(cells.rowsRead == 0 ? "The table has no rows after its header."
                                : cells.rows == 0   ? "No rows are left after the rows to keep."
@@ -186,19 +197,20 @@ void AnalyzeCells(const batch::Cells& cells, const AnalysisOptions& options, Ana
     if (cells.trialsCountedNo > 0) {
         out.messages.push_back(std::to_string(cells.trialsCountedNo) + " trial(s) without a response counted as no.");
     }
-    for (std::size_t i = 0; i < study.results.size(); ++i) {
-        const batch::Outcome& outcome = study.results[i].outcome;
-        if (outcome.code.empty()) continue;
-        const batch::Cell& cell = cells.cells[i];
+    for (std::size_t i = 0; i < run->study.results.size(); ++i) {
+        const runs::RowVerdict& verdict = run->study.results[i].verdict;
+        if (verdict.code.empty()) continue;
+        const runs::Cell& cell = cells.cells[i];
         out.messages.push_back("participant " + cell.participant +
                                (cell.condition.empty() ? "" : " in condition " + cell.condition) + " (from line " +
-                               std::to_string(cell.line) + "): " + outcome.error);
+                               std::to_string(cell.line) + "): " + verdict.error);
     }
+    out.run = std::move(run);
 }
 
 // The first line's columns as the table's dialect splits them, and the roles
 // their names show, for the column panel of a table that could not be taken.
-void ShowHeader(const Source& source, const ReadOptions& options, Outcome& outcome)
+void ShowHeader(const Source& source, const ReadOptions& options, Finished& outcome)
 {
     std::string head;
     if (!source.path.empty()) {
@@ -209,16 +221,16 @@ void ShowHeader(const Source& source, const ReadOptions& options, Outcome& outco
         }
     }
     const std::string_view line = FirstLine(source.path.empty() ? std::string_view(source.text) : head);
-    const batch::CsvDialect settled = batch::SettleDialect(
-        line, [](const batch::CsvRecord& header) { return header.size() > 1; }, options.dialect);
+    const table::CsvDialect settled = table::SettleDialect(
+        line, [](const table::CsvRecord& header) { return header.size() > 1; }, options.dialect);
     try {
-        batch::StringSource bytes(line);
-        batch::CsvReader reader(bytes, settled.delimiter);
-        batch::CsvRecord header;
+        table::StringSource bytes(line);
+        table::CsvReader reader(bytes, settled.delimiter);
+        table::CsvRecord header;
         if (!reader.Next(header)) return;
         outcome.header = FieldsOf(header);
-        outcome.roles = batch::FindRoles(header, options.input.columns, options.input.groupByName);
-    } catch (const batch::TableError&) {
+        outcome.roles = runs::FindRoles(header, options.input.columns, options.input.groupByName);
+    } catch (const table::TableError&) {
     }
 }
 
@@ -228,9 +240,9 @@ Loaded Read(const Source& source, const ReadOptions& options, Progress& progress
 {
     Loaded loaded;
     std::optional<ReadOnlyFile> file;
-    std::optional<batch::FileDescriptorSource> fileSource;
+    std::optional<table::FileDescriptorSource> fileSource;
     std::optional<PatientSource> streamSource;
-    std::optional<batch::StringSource> textSource;
+    std::optional<table::StringSource> textSource;
     std::string head;
     if (!source.path.empty()) {
         file.emplace(source.path);
@@ -243,27 +255,24 @@ Loaded Read(const Source& source, const ReadOptions& options, Progress& progress
         head = source.text.substr(0, 1 << 16);
         textSource.emplace(source.text);
     }
-    batch::ByteSource& raw = fileSource     ? static_cast<batch::ByteSource&>(*fileSource)
-                             : streamSource ? static_cast<batch::ByteSource&>(*streamSource)
+    table::ByteSource& raw = fileSource     ? static_cast<table::ByteSource&>(*fileSource)
+                             : streamSource ? static_cast<table::ByteSource&>(*streamSource)
                                             : *textSource;
     WatchedSource watched(raw, progress);
     if (const std::optional<char> delimiter = StudyTableDelimiter(head, options.dialect.delimiter)) {
         loaded.studyTable = ReadAll(watched);
         loaded.studyDialect = {*delimiter, options.dialect.decimal};
-        batch::StringSource header(*loaded.studyTable);
-        batch::CsvReader reader(header, *delimiter);
-        batch::CsvRecord record;
+        table::StringSource header(*loaded.studyTable);
+        table::CsvReader reader(header, *delimiter);
+        table::CsvRecord record;
         if (reader.Next(record)) loaded.header = FieldsOf(record);
         return loaded;
     }
-    batch::CellsInput input = options.input;
+    runs::CellsInput input = options.input;
     input.setRowsAside = true;
-    batch::Cells cells = batch::ReadCells(watched, input, options.dialect);
-    for (const batch::TableError& problem : cells.setAside) loaded.setAside.emplace_back(problem.what());
-    if (cells.setAsideCount > cells.setAside.size()) {
-        loaded.setAside.push_back("and " + std::to_string(cells.setAsideCount - cells.setAside.size()) +
-                                  " more rows set aside");
-    }
+    runs::Cells cells = runs::ReadCells(watched, input, options.dialect);
+    loaded.setAside = std::move(cells.setAside);
+    loaded.setAsideCount = cells.setAsideCount;
     loaded.header = cells.header;
     loaded.roles = cells.roles;
     loaded.layout = cells.layout;
@@ -280,15 +289,16 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
         return out;
     }
     if (loaded.studyTable) {
-        std::vector<batch::StudyRowResult> rows;
-        out.cellsCsv = StudyOutput(loaded, options, progress, rows);
-        out.cells = ParseCsv(out.cellsCsv, loaded.studyDialect.delimiter);
+        std::vector<runs::StudyRowResult> rows;
+        out.studyCsv = StudyOutput(loaded, options, progress, rows);
+        out.dialect = {loaded.studyDialect.delimiter, loaded.studyDialect.decimal};
+        out.cells = ParseCsv(out.studyCsv, loaded.studyDialect.delimiter);
         // The study table compares d', c, Lambda and ln beta; the others draw d'.
-        const bool compared = options.plotted == batch::GroupIndex::C || options.plotted == batch::GroupIndex::Lambda ||
-                              options.plotted == batch::GroupIndex::LnBeta;
-        const batch::GroupIndex drawn = compared ? options.plotted : batch::GroupIndex::DPrime;
+        const bool compared = options.plotted == group::GroupIndex::C || options.plotted == group::GroupIndex::Lambda ||
+                              options.plotted == group::GroupIndex::LnBeta;
+        const group::GroupIndex drawn = compared ? options.plotted : group::GroupIndex::DPrime;
         out.figures.push_back(plot::ForestOf(rows, drawn, options.settings.level));
-        for (const batch::StudyRowResult& row : rows) {
+        for (const runs::StudyRowResult& row : rows) {
             if (row.code.empty()) continue;
             out.messages.push_back("line " + std::to_string(row.line) +
                                    (row.label.empty() ? "" : " (" + row.label + ")") + ": " + row.error);
@@ -297,9 +307,9 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
     return out;
 }
 
-Outcome Compute(const Request& request, Progress& progress)
+Finished Compute(const Request& request, Progress& progress)
 {
-    Outcome outcome;
+    Finished outcome;
     try {
         outcome.loaded = request.alreadyRead
                              ? request.alreadyRead
@@ -308,22 +318,28 @@ Outcome Compute(const Request& request, Progress& progress)
     } catch (const Cancelled&) {
         outcome = {};
         outcome.cancelled = true;
-    } catch (const batch::TableError& problem) {
+    } catch (const table::TableError& problem) {
         outcome.loaded.reset();
-        outcome.error = problem.what();
+        outcome.error = ProblemText(problem);
         ShowHeader(request.source, request.reading, outcome);
-    } catch (const batch::ReadFailed& failed) {
+    } catch (const runs::DataError& problem) {
         outcome.loaded.reset();
-        outcome.error = "reading failed: " + failed.reason();
+        outcome.error = ProblemText(problem);
+        ShowHeader(request.source, request.reading, outcome);
+    } catch (const table::ReadFailed& failed) {
+        outcome.loaded.reset();
+        outcome.error = Problems::tr("the file could not be read: %1")
+                            .arg(QString::fromStdString(failed.reason()));
     } catch (const OpenFailed& failed) {
         outcome.loaded.reset();
-        outcome.error = failed.what();
+        outcome.error = QString::fromStdString(failed.what());
     } catch (const std::bad_alloc&) {
         outcome.loaded.reset();
-        outcome.error = "out of memory: the table is too large to be held";
+        outcome.error = Problems::tr("out of memory: the table is too large to be held");
     } catch (const std::exception& failed) {  // a fault of ours: said, and the window goes on
         outcome.loaded.reset();
-        outcome.error = std::string("the table could not be analysed: ") + failed.what();
+        outcome.error = Problems::tr("the table could not be analysed: %1")
+                            .arg(QString::fromStdString(failed.what()));
     }
     return outcome;
 }
@@ -335,14 +351,40 @@ bool SameFile(const std::string& a, const std::string& b)
            first.st_ino == second.st_ino;
 }
 
-TextTable ParseCsv(const std::string& bytes, char delimiter)
+ShownTable ParseCsv(const std::string& bytes, char delimiter)
 {
-    TextTable rows;
-    batch::StringSource source(bytes);
-    batch::CsvReader reader(source, delimiter);
-    batch::CsvRecord record;
-    while (reader.Next(record)) rows.push_back(FieldsOf(record));
-    return rows;
+    ShownTable shown;
+    table::StringSource source(bytes);
+    table::CsvReader reader(source, delimiter);
+    table::CsvRecord record;
+    if (reader.Next(record)) shown.columns = FieldsOf(record);
+    // The table's decimal mark is the other of ',' and '.'; a field that
+    // reads whole as a number is one.
+    const char decimal = delimiter == ';' ? ',' : '.';
+    while (reader.Next(record)) {
+        table::FieldRow& row = shown.rows.emplace_back();
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            std::string text(record[i]);
+            std::string point = text;
+            std::replace(point.begin(), point.end(), decimal, '.');
+            char* end = nullptr;
+            const long double value = point.empty() ? 0 : std::strtold(point.c_str(), &end);
+            const bool number = !point.empty() && end == point.c_str() + point.size();
+            row.push_back({std::move(text), number ? std::optional<long double>(value) : std::nullopt});
+        }
+    }
+    return shown;
+}
+
+std::string ExportBytes(const Analysis& analysis, TableKind kind)
+{
+    if (!analysis.run) return kind == TableKind::Cells ? analysis.studyCsv : std::string();
+    switch (kind) {
+    case TableKind::Cells: return table::CsvText(analysis.run->CellsTable(), analysis.dialect);
+    case TableKind::Summary: return table::CsvText(analysis.run->SummaryTable(), analysis.dialect);
+    case TableKind::Tests: return table::CsvText(analysis.run->TestsTable(), analysis.dialect);
+    }
+    return {};
 }
 
 std::string TabSeparated(const TextTable& rows)

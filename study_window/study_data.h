@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "batch/cell_counts.h"
-#include "batch/group_data.h"
-#include "batch/group_tables.h"
-#include "batch/options.h"
-#include "batch/study_table.h"
+#include <QString>
+
+#include "runs/cell_counts.h"
+#include "runs/group_run.h"
+#include "runs/options.h"
+#include "runs/study_table.h"
 #include "plot/figures.h"
 
 // What the study window shows, computed without widgets: a table read into
@@ -46,48 +47,64 @@ struct Progress {
 
 // How to read the table: the terminal tool's options of cells.
 struct ReadOptions {
-    batch::CellsInput input;
-    batch::DialectChoice dialect;
+    runs::CellsInput input;
+    table::DialectChoice dialect;
 };
 
 // A table read: its header, and either its cells or its study rows.
 struct Loaded {
     std::vector<std::string> header;
-    batch::RoleColumns roles;        // found or named, for the column panel
-    std::optional<batch::Layout> layout;
-    std::optional<batch::Cells> cells;          // a trial log or a count table
+    runs::RoleColumns roles;        // found or named, for the column panel
+    std::optional<runs::Layout> layout;
+    std::optional<runs::Cells> cells;          // a trial log or a count table
     std::optional<std::string> studyTable;      // a two-session table: its bytes, read again under new options
-    batch::DialectChoice studyDialect;          // its delimiter as found, its decimal separator as chosen
-    std::vector<std::string> setAside;  // the rows left out, each with its line and reason
+    table::DialectChoice studyDialect;          // its delimiter as found, its decimal separator as chosen
+    std::vector<runs::RowSetAside> setAside;  // the rows left out (the first of them), each with its line and reason
+    std::uint64_t setAsideCount = 0;          // how many in all
 };
 
 // Reads the whole source, setting aside the rows it cannot take. Throws
-// batch::TableError where the table as a whole cannot be taken,
-// batch::ReadFailed where the bytes cannot be read, OpenFailed where the file
+// table::TableError where the table as a whole cannot be taken,
+// table::ReadFailed where the bytes cannot be read, OpenFailed where the file
 // cannot be opened, Cancelled where the user stops it.
 Loaded Read(const Source& source, const ReadOptions& options, Progress& progress);
 
 // How the analysis is made: correction, level, indices and digits.
 struct AnalysisOptions {
     study::Settings settings;
-    std::vector<batch::GroupIndex> indices = {batch::GroupIndex::DPrime, batch::GroupIndex::C};
-    batch::GroupIndex plotted = batch::GroupIndex::DPrime;
+    std::vector<group::GroupIndex> indices = {group::GroupIndex::DPrime, group::GroupIndex::C};
+    group::GroupIndex plotted = group::GroupIndex::DPrime;
     int reportDigits = 4;
-    int tableDigits = batch::kDefaultDigits;
+    int tableDigits = runs::kDefaultDigits;
 };
 
-// A table as rows of texts, its first row the header.
+// A table as rows of texts, its first row the header: what the clipboard takes.
 using TextTable = std::vector<std::vector<std::string>>;
 
-// Everything the tabs show, and the CSV bytes an export writes.
+// A table as the tabs show it: its columns, and its rows of fields, numbers
+// with their values for sorting.
+struct ShownTable {
+    std::vector<std::string> columns;
+    std::vector<table::FieldRow> rows;
+
+    bool operator==(const ShownTable&) const = default;
+};
+
+// Everything the tabs show, and what an export writes.
 struct Analysis {
-    std::string cellsCsv, summaryCsv, testsCsv;  // as the terminal tool writes them
-    TextTable cells, summary, tests;
-    std::vector<std::string> report;             // the readable report
-    std::vector<plot::Figure> figures;           // conditions and ROC space, or a forest plot
-    std::vector<std::string> messages;           // what is wrong with rows, each naming line, column and value
+    std::shared_ptr<const runs::GroupRun> run;  // a study's cells analysed, where they were
+    std::string studyCsv;                       // a two-session table's results, as the terminal tool writes them
+    table::CsvDialect dialect;                  // the table's, which its exports keep
+    ShownTable cells, summary, tests;
+    std::vector<std::string> report;            // the readable report
+    std::vector<plot::Figure> figures;          // conditions and ROC space, or a forest plot
+    std::vector<std::string> messages;          // what is wrong with cells or rows, each naming line, column and value
     study::Correction correction = study::Correction::None;  // the rates' correction
 };
+
+// The bytes an export of one of the tables writes, as the terminal tool writes them.
+enum class TableKind { Cells, Summary, Tests };
+std::string ExportBytes(const Analysis& analysis, TableKind kind);
 
 // Throws Cancelled where the user stops it: a study table is read again.
 Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress& progress);
@@ -101,24 +118,24 @@ struct Request {
     std::shared_ptr<const Loaded> alreadyRead;  // analysed without reading where set
 };
 
-struct Outcome {
+struct Finished {
     std::shared_ptr<const Loaded> loaded;  // null where the table could not be taken
     std::optional<Analysis> analysis;
     std::vector<std::string> header;       // the first line's columns, even where the table could not be taken
-    batch::RoleColumns roles;              // the roles those columns show by their names
-    std::string error;                     // why the table as a whole could not be taken
+    runs::RoleColumns roles;              // the roles those columns show by their names
+    QString error;                         // why the table as a whole could not be taken
     bool cancelled = false;
 };
 
 // Never throws: whatever stops the work is in the outcome.
-Outcome Compute(const Request& request, Progress& progress);
+Finished Compute(const Request& request, Progress& progress);
 
 // Whether two paths name one file, through links and other names; an export
 // must never replace the table the data come from.
 bool SameFile(const std::string& a, const std::string& b);
 
-// CSV bytes read back into rows of texts.
-TextTable ParseCsv(const std::string& bytes, char delimiter);
+// A two-session table's results, as written, for the tabs.
+ShownTable ParseCsv(const std::string& bytes, char delimiter);
 
 // Selected cells as tab-separated text a spreadsheet pastes into cells.
 std::string TabSeparated(const TextTable& rows);

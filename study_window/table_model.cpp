@@ -6,54 +6,43 @@
 
 namespace sdt::study_window {
 
-namespace {
-
-// A table read with ';' is written with decimal commas, and no table has a
-// thousands separator.
-std::optional<double> NumberIn(QString text)
-{
-    bool number = false;
-    const double value = text.replace(',', '.').toDouble(&number);
-    return number ? std::optional<double>(value) : std::nullopt;
-}
-
-}  // namespace
-
-void TextTableModel::SetTable(const TextTable* table, study::Correction correction)
+void FieldTableModel::SetTable(const ShownTable* table, study::Correction correction)
 {
     beginResetModel();
-    table_ = table && !table->empty() ? table : nullptr;
+    table_ = table && !table->columns.empty() ? table : nullptr;
     correction_ = correction;
     endResetModel();
 }
 
-int TextTableModel::rowCount(const QModelIndex& parent) const
+int FieldTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !table_ ? 0 : static_cast<int>(table_->size() - 1);
+    return parent.isValid() || !table_ ? 0 : static_cast<int>(table_->rows.size());
 }
 
-int TextTableModel::columnCount(const QModelIndex& parent) const
+int FieldTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !table_ ? 0 : static_cast<int>((*table_)[0].size());
+    return parent.isValid() || !table_ ? 0 : static_cast<int>(table_->columns.size());
 }
 
-QVariant TextTableModel::data(const QModelIndex& index, int role) const
+QVariant FieldTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    const auto& row = (*table_)[static_cast<std::size_t>(index.row()) + 1];
+    const table::FieldRow& row = table_->rows[static_cast<std::size_t>(index.row())];
     const std::size_t column = static_cast<std::size_t>(index.column());
     if (column >= row.size()) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(row[column]);
+    const table::Field& field = row[column];
+    if (role == Qt::DisplayRole) return QString::fromStdString(field.text);
+    if (role == kNumberRole) return field.number ? QVariant(static_cast<double>(*field.number)) : QVariant();
     if (role == Qt::TextAlignmentRole) {
-        return NumberIn(QString::fromStdString(row[column])) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return field.number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     }
     return {};
 }
 
-QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant FieldTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || !table_) return QAbstractTableModel::headerData(section, orientation, role);
-    const QString name = QString::fromStdString((*table_)[0][static_cast<std::size_t>(section)]);
+    const QString name = QString::fromStdString(table_->columns[static_cast<std::size_t>(section)]);
     if (role == Qt::DisplayRole) return name;
     if (role == Qt::ToolTipRole) return ColumnFormula(name, correction_);
     return {};
@@ -64,8 +53,8 @@ bool NumericSortProxy::lessThan(const QModelIndex& left, const QModelIndex& righ
     const QString a = left.data().toString(), b = right.data().toString();
     // A descending sort reverses this order; the empty cells stay last.
     if (a.isEmpty() != b.isEmpty()) return sortOrder() == Qt::AscendingOrder ? b.isEmpty() : a.isEmpty();
-    const std::optional<double> x = NumberIn(a), y = NumberIn(b);
-    if (x && y) return *x < *y;
+    const QVariant x = left.data(FieldTableModel::kNumberRole), y = right.data(FieldTableModel::kNumberRole);
+    if (x.isValid() && y.isValid()) return x.toDouble() < y.toDouble();
     return QString::localeAwareCompare(a, b) < 0;
 }
 

@@ -7,15 +7,17 @@
 
 namespace sdt::study_window {
 
-// A table of texts, its first row the header, shown where it is kept:
-// the table of a whole study is not copied on the window's thread.
-class TextTableModel : public QAbstractTableModel {
+// A table of fields shown where it is kept: the table of a whole study is
+// not copied on the window's thread. Numbers give their values under
+// kNumberRole, for sorting.
+class FieldTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
     // The table must outlive the model's use of it; null shows none. The
     // correction is the one its rates were computed under.
-    void SetTable(const TextTable* table, study::Correction correction = study::Correction::None);
+    void SetTable(const ShownTable* table, study::Correction correction = study::Correction::None);
+    static constexpr int kNumberRole = Qt::UserRole + 1;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,11 +25,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const TextTable* table_ = nullptr;
+    const ShownTable* table_ = nullptr;
     study::Correction correction_ = study::Correction::None;
 };
 
-// Sorts numbers by value (with a decimal point or comma), empty cells last, other texts as texts.
+// Sorts numbers by value, empty cells last, other texts as texts.
 class NumericSortProxy : public QSortFilterProxyModel {
     Q_OBJECT
 public:

@@ -80,7 +80,7 @@ enum class InputErrorKind {
 std::string_view InputErrorCode(InputErrorKind kind);
 
 // A refused input. what() is the code, not a sentence: the texts that users
-// read are chosen from kind, session, field and text in texts::InputErrorText.
+// read are chosen from kind, session, field and text in runs::InputErrorText.
 class InputError : public std::invalid_argument {
 public:
     InputError(InputErrorKind kind, int session, InputField field, std::string text = {});

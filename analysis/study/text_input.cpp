@@ -8,17 +8,13 @@
 #include <string>
 
 #include "analysis/study/number_text.h"
+#include "table/text.h"
 
 namespace sdt::study {
 
-namespace {
+using table::Trimmed;
 
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

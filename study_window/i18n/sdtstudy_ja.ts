@@ -61,6 +61,185 @@
     </message>
 </context>
 <context>
+    <name>Problems</name>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>セミコロン</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>カンマ</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>が空です</translation>
+    </message>
+    <message>
+        <source>holds the missing value %1</source>
+        <translation>が欠損値 %1 です</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>ファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>ファイルを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>a carriage return outside quotes</source>
+        <translation>引用符の外に復帰文字 (CR) があります</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>引用符で始まるフィールドが閉じていません</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>フィールドの閉じ引用符の後に文字があります</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that is not quoted</source>
+        <translation>引用符で囲まれていないフィールドの中に引用符があります</translation>
+    </message>
+    <message>
+        <source>the row is longer than %1 bytes</source>
+        <translation>行が %1 バイトより長くなっています</translation>
+    </message>
+    <message>
+        <source>the row has more than %1 fields</source>
+        <translation>行のフィールドが %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>the table is empty: it has no header row</source>
+        <translation>表が空です。見出し行がありません</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: CSV UTF-8)</source>
+        <translation>ファイルは UTF-16 のテキストです。UTF-8 で保存してください（表計算ソフトでは「CSV UTF-8」）</translation>
+    </message>
+    <message>
+        <source>no column named %1; the header seems to be separated by %2: choose it under Separator</source>
+        <translation>%1 という列がありません。見出し行は%2区切りのようです。「区切り文字」で選んでください</translation>
+    </message>
+    <message>
+        <source>no column named %1; the header has the columns %2</source>
+        <translation>%1 という列がありません。見出し行の列は %2 です</translation>
+    </message>
+    <message>
+        <source>the column %1 appears twice</source>
+        <translation>列 %1 が 2 回現れます</translation>
+    </message>
+    <message>
+        <source>the column %1 has the name of a result column</source>
+        <translation>列 %1 は結果の列と同じ名前です</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, the header %2</source>
+        <translation>行のフィールドは %1 個ですが、見出し行は %2 個です</translation>
+    </message>
+    <message>
+        <source>the rows to keep name %1, which is not a column</source>
+        <translation>残す行の条件に指定した %1 は列ではありません</translation>
+    </message>
+    <message>
+        <source>session %1 has neither counts nor rates</source>
+        <translation>セッション %1 には度数も率もありません</translation>
+    </message>
+    <message>
+        <source>session %1 is given both as counts and as rates (%2); keep the columns of one</source>
+        <translation>セッション %1 が度数と率の両方で与えられています（%2）。どちらか一方の列だけを残してください</translation>
+    </message>
+    <message>
+        <source>the column %1 has no column %2 beside it</source>
+        <translation>列 %1 に対応する列 %2 がありません</translation>
+    </message>
+    <message>
+        <source>the column %1 chosen as %2 is not in the table</source>
+        <translation>%2 に選んだ列 %1 は表にありません</translation>
+    </message>
+    <message>
+        <source>cannot tell whether the table holds trials or counts: choose the columns under Roles (the header has %1)</source>
+        <translation>表が試行か度数か判定できません。「列」で役割の列を選んでください（見出し行の列: %1）</translation>
+    </message>
+    <message>
+        <source>two columns could be the %1: %2 and %3; choose one under Roles</source>
+        <translation>%1 にあたる列が 2 つあります: %2 と %3。「列」でどちらかを選んでください</translation>
+    </message>
+    <message>
+        <source>a table of this kind needs %1; not found: %2; choose the columns under Roles</source>
+        <translation>この形式の表には %1 が必要です。見つからないもの: %2。「列」で選んでください</translation>
+    </message>
+    <message>
+        <source>column %1: %2 is not a value it takes (%3 for yes, %4 for no); set the words under Values</source>
+        <translation>列 %1: %2 は受け付ける値ではありません（「はい」は %3、「いいえ」は %4）。「値と行」で値を設定してください</translation>
+    </message>
+    <message>
+        <source>column %1 %2: a trial without a response; choose what to do with it under Missing responses</source>
+        <translation>列 %1 %2。反応のない試行です。「無反応」で扱いを選んでください</translation>
+    </message>
+    <message>
+        <source>column %1 %2: a trial without a stimulus</source>
+        <translation>列 %1 %2。刺激のない試行です</translation>
+    </message>
+    <message>
+        <source>column %1 is empty: a trial of no participant</source>
+        <translation>列 %1 が空です。参加者のない試行です</translation>
+    </message>
+    <message>
+        <source>participant %1 in condition %2 has a second row (the first is on line %3)</source>
+        <translation>条件 %2 の参加者 %1 に 2 つ目の行があります（最初の行は %3 行目）</translation>
+    </message>
+    <message>
+        <source>participant %1 has a second row (the first is on line %2)</source>
+        <translation>参加者 %1 に 2 つ目の行があります（最初の行は %2 行目）</translation>
+    </message>
+    <message>
+        <source>participant %1 is in group %2 here but was in %3 on line %4</source>
+        <translation>参加者 %1 はここでは群 %2 ですが、%4 行目では %3 でした</translation>
+    </message>
+    <message>
+        <source>the group column %1 holds the participants; a group is what participants share</source>
+        <translation>群の列 %1 には参加者が入っています。群は参加者が共有するものです</translation>
+    </message>
+    <message>
+        <source>column %1, chosen as %2, has %3 different values in %4 rows: was it chosen by mistake?</source>
+        <translation>%2 に選んだ列 %1 は %4 行に %3 種類の値があります。選び間違いではありませんか</translation>
+    </message>
+    <message>
+        <source>column %1, chosen as %2, has more than %3 different values: was it chosen by mistake?</source>
+        <translation>%2 に選んだ列 %1 は %3 種類を超える値があります。選び間違いではありませんか</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>out of memory: the table is too large to be held</source>
+        <translation>メモリが足りません。表が大きすぎて保持できません</translation>
+    </message>
+    <message>
+        <source>the table could not be analysed: %1</source>
+        <translation>表を分析できませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>sdt::study_window::OptionsPanel</name>
     <message>
         <source>Participant</source>
@@ -626,6 +805,12 @@
     <message>
         <source>&lt;h3&gt;sdtstudy %1&lt;/h3&gt;&lt;p&gt;Signal detection theory for a study&apos;s data: each participant&apos;s cells, the summary and group tests of the indices, and the pictures.&lt;/p&gt;&lt;p&gt;The same analyses in a terminal: &lt;tt&gt;sdtreport cells&lt;/tt&gt; and &lt;tt&gt;sdtreport group&lt;/tt&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;sdtstudy %1&lt;/h3&gt;&lt;p&gt;研究データのための信号検出理論：参加者ごとのセル、指標の要約と群の検定、そして図。&lt;/p&gt;&lt;p&gt;端末で同じ分析をするには &lt;tt&gt;sdtreport cells&lt;/tt&gt; と &lt;tt&gt;sdtreport group&lt;/tt&gt;。&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more row(s) set aside</source>
+        <translation>
+            <numerusform>ほかに %n 行を除外しました</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

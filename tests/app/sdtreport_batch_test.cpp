@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFixture = std::string(BATCH_FIXTURES) + "/sessions.csv";
+const std::string kFixture = std::string(RUNS_FIXTURES) + "/sessions.csv";
 
 
 class TempFile {
@@ -42,7 +42,7 @@ private:
 TEST(SdtreportBatch, ExitStatuses)
 {
     const Outcome fixture = RunSdtreport({"--batch", kFixture});
-    EXPECT_EQ(fixture.out, ReadWholeFile(std::string(BATCH_FIXTURES) + "/sessions.expected.csv"));
+    EXPECT_EQ(fixture.out, ReadWholeFile(std::string(RUNS_FIXTURES) + "/sessions.expected.csv"));
     EXPECT_EQ(fixture.status, 1) << "some rows have errors";
 
     TempFile good("batch-good.csv");
@@ -103,7 +103,7 @@ TEST(SdtreportBatch, PointWhateverTheLocale)
     const std::string path = CommaLocalePath();
     if (path.empty()) GTEST_SKIP() << "localedef or the de_DE source is missing";
     const Outcome o = RunSdtreport({"--batch", kFixture}, {"LOCPATH=" + path, "LC_ALL=de_DE.UTF-8"});
-    EXPECT_EQ(o.out, ReadWholeFile(std::string(BATCH_FIXTURES) + "/sessions.expected.csv"));
+    EXPECT_EQ(o.out, ReadWholeFile(std::string(RUNS_FIXTURES) + "/sessions.expected.csv"));
 }
 
 // Rows of every kind the window meets: ordinary rates, N = 0 and below,

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string CellsFixture(const std::string& name) { return std::string(BATCH_FIXTURES) + "/cells/" + name; }
+std::string CellsFixture(const std::string& name) { return std::string(RUNS_FIXTURES) + "/cells/" + name; }
 
 // The first six fields of every line: participant, condition and the counts,
 // ','-separated whatever the table's delimiter.

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string GroupFixture(const std::string& name) { return std::string(BATCH_FIXTURES) + "/group/" + name; }
+std::string GroupFixture(const std::string& name) { return std::string(RUNS_FIXTURES) + "/group/" + name; }
 
 std::string Write(const std::string& name, const std::string& text)
 {

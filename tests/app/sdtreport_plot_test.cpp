@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Fixture(const std::string& name) { return std::string(BATCH_FIXTURES) + "/" + name; }
+std::string Fixture(const std::string& name) { return std::string(RUNS_FIXTURES) + "/" + name; }
 
 // No DISPLAY: the terminal tool draws over ssh and in CI.
 const std::vector<std::string> kNoDisplay = {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"};

@@ -14,7 +14,7 @@ namespace {
 
 std::string Fixture(const std::string& name) { return ReadWholeFile(std::string(STUDY_FIXTURES) + "/" + name); }
 
-std::string BatchFixture(const std::string& name) { return std::string(BATCH_FIXTURES) + "/" + name; }
+std::string BatchFixture(const std::string& name) { return std::string(RUNS_FIXTURES) + "/" + name; }
 
 // Pass-through columns, sessions given as counts and as rates, rates of 0
 // and 1, refused counts, values beyond the range of numbers and a test of

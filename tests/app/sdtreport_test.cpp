@@ -147,7 +147,7 @@ TEST(Sdtreport, UnderAMemoryLimit)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
 #endif
-    const std::string table = std::string(BATCH_FIXTURES) + "/sessions.csv";
+    const std::string table = std::string(RUNS_FIXTURES) + "/sessions.csv";
     const std::string whole = RunSdtreport({"--batch", table, "--jobs", "1"}).out;
     const Outcome many = RunProgram({"/usr/bin/prlimit", "--as=100000000", SDTREPORT_PATH, "--batch", table, "--jobs",
                                      "256"},
@@ -184,7 +184,7 @@ TEST(Sdtreport, FailedWriteIsStatusThree)
         {"--version"},
         {"0.15", "0.75", "0.3", "0.9", "100"},
         {"0.15", "0.75", "0.3", "0.9", "0"},  // stops as well
-        {"--batch", std::string(BATCH_FIXTURES) + "/sessions.csv"},
+        {"--batch", std::string(RUNS_FIXTURES) + "/sessions.csv"},
     };
     for (const auto& args : commands) {
         for (const std::string& output : {std::string("/dev/full"), kClosedOutput}) {

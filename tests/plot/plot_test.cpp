@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "batch/cell_counts.h"
-#include "batch/group_tables.h"
+#include "runs/cell_counts.h"
+#include "runs/group_tables.h"
 #include "plot/axes.h"
 #include "plot/study_figures.h"
 #include "tests/read_file.h"
@@ -420,10 +420,10 @@ TEST(Plot, TheConditionsOfAStudySayWhatTheyShow)
                          ",10," + std::to_string(4 + (p + c) % 9) + ",26\n";
             }
         }
-        batch::StringSource in(table);
-        const batch::StudyCells study =
-            batch::ComputeStudyCells(batch::ReadCells(in, {}, {}), study::Correction::None);
-        return ConditionsOf(study, batch::AnalyzeIndex(study, batch::GroupIndex::DPrime, 0.95L), 0.95L);
+        table::StringSource in(table);
+        const runs::StudyCells study =
+            runs::ComputeStudyCells(runs::ReadCells(in, {}, {}), study::Correction::None);
+        return ConditionsOf(study, runs::AnalyzeIndex(study, group::GroupIndex::DPrime, 0.95L), 0.95L);
     };
     const ConditionsFigure few = figure(6);
     EXPECT_TRUE(few.participantsDrawn);
@@ -437,10 +437,10 @@ TEST(Plot, TheConditionsOfAStudySayWhatTheyShow)
     EXPECT_FALSE(Render(many, Format::Svg, {400, 250}).empty());
 
     // A forest plot's title names the index and the column of its labels.
-    const std::vector<batch::StudyRowResult> rows(2, batch::StudyRowResult{2, "P01", std::nullopt, "no_trials", ""});
-    EXPECT_EQ(ForestOf(rows, batch::GroupIndex::C, 0.95L, "participant").title,
+    const std::vector<runs::StudyRowResult> rows(2, runs::StudyRowResult{2, "P01", std::nullopt, "no_trials", ""});
+    EXPECT_EQ(ForestOf(rows, group::GroupIndex::C, 0.95L, "participant").title,
               "c, session 1 \u2212 session 2 by participant");
-    EXPECT_EQ(ForestOf(rows, batch::GroupIndex::DPrime, 0.95L).title, "d\u2032, session 1 \u2212 session 2");
+    EXPECT_EQ(ForestOf(rows, group::GroupIndex::DPrime, 0.95L).title, "d\u2032, session 1 \u2212 session 2");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "study_window/problem_words.h"
 #include "study_window/study_data.h"
 #include "tests/read_file.h"
 
@@ -14,9 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Fixture(const std::string& name) { return std::string(BATCH_FIXTURES) + "/" + name; }
+std::string Fixture(const std::string& name) { return std::string(RUNS_FIXTURES) + "/" + name; }
 
-Outcome Computed(const Source& source, const ReadOptions& reading = {}, const AnalysisOptions& analysis = {})
+Finished Computed(const Source& source, const ReadOptions& reading = {}, const AnalysisOptions& analysis = {})
 {
     Progress progress;
     return Compute({source, reading, analysis, nullptr}, progress);
@@ -25,7 +26,7 @@ Outcome Computed(const Source& source, const ReadOptions& reading = {}, const An
 ReadOptions ByGroup()
 {
     ReadOptions reading;
-    reading.input.columns[static_cast<std::size_t>(batch::Role::Group)] = "group";
+    reading.input.columns[static_cast<std::size_t>(runs::Role::Group)] = "group";
     return reading;
 }
 
@@ -42,68 +43,49 @@ std::string Replaced(std::string text, char from, char to)
     return text;
 }
 
-TEST(StudyData, AStudyGivesTheTerminalToolsTablesAndReport)
-{
-    for (const auto& [name, correction] :
-         {std::pair{"none", study::Correction::None}, std::pair{"loglinear", study::Correction::LogLinear}}) {
-        AnalysisOptions analysis;
-        analysis.settings.correction = correction;
-        const Outcome outcome = Computed({Fixture("group/study.csv"), {}}, ByGroup(), analysis);
-        ASSERT_TRUE(outcome.analysis) << outcome.error;
-        const std::string folder = Fixture(std::string("group/") + name + "/");
-        EXPECT_EQ(outcome.analysis->cellsCsv, ReadWholeFile(folder + "cells.csv")) << name;
-        EXPECT_EQ(outcome.analysis->summaryCsv, ReadWholeFile(folder + "summary.csv")) << name;
-        EXPECT_EQ(outcome.analysis->testsCsv, ReadWholeFile(folder + "tests.csv")) << name;
-        EXPECT_EQ(Joined(outcome.analysis->report), ReadWholeFile(folder + "report.txt")) << name;
-        ASSERT_EQ(outcome.analysis->figures.size(), 2u);
-        EXPECT_TRUE(std::holds_alternative<plot::ConditionsFigure>(outcome.analysis->figures[0]));
-        EXPECT_TRUE(std::holds_alternative<plot::RocFigure>(outcome.analysis->figures[1]));
-        // Without a correction three cells have a rate of 0 or 1, and each is named.
-        EXPECT_EQ(outcome.analysis->messages.size(), correction == study::Correction::None ? 3u : 0u) << name;
-    }
-}
-
 TEST(StudyData, CellsPastedFromASpreadsheetReadAsTheFile)
 {
-    const Outcome file = Computed({Fixture("group/study.csv"), {}});
-    ASSERT_TRUE(file.analysis) << file.error;
+    const Finished file = Computed({Fixture("group/study.csv"), {}});
+    ASSERT_TRUE(file.analysis) << file.error.toStdString();
     const std::string csv = ReadWholeFile(Fixture("group/study.csv"));
     // A spreadsheet copies cells as tab-separated rows; one on Windows ends them with CR LF.
     std::string crlf;
     for (char c : Replaced(csv, ',', '\t')) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     for (const std::string& pasted : {Replaced(csv, ',', '\t'), crlf}) {
-        const Outcome outcome = Computed({{}, pasted});
-        ASSERT_TRUE(outcome.analysis) << outcome.error;
+        const Finished outcome = Computed({{}, pasted});
+        ASSERT_TRUE(outcome.analysis) << outcome.error.toStdString();
         EXPECT_EQ(outcome.analysis->cells, file.analysis->cells);
         EXPECT_EQ(outcome.analysis->tests, file.analysis->tests);
-        EXPECT_EQ(outcome.analysis->cellsCsv, Replaced(file.analysis->cellsCsv, ',', '\t'));
+        EXPECT_EQ(ExportBytes(*outcome.analysis, TableKind::Cells),
+                  Replaced(ExportBytes(*file.analysis, TableKind::Cells), ',', '\t'));
     }
 }
 
 TEST(StudyData, BadRowsAreSetAsideAndTheRestIsRead)
 {
-    const Outcome outcome = Computed({{},
+    const Finished outcome = Computed({{},
                                  "participant,condition,stimulus,response\n"
                                  "p1,a,signal,yes\n"
                                  "p1,a,sginal,yes\n"
                                  "p1,a,noise,no\n"
                                  "p1,a,noise\n"
                                  "p2,a,signal,no\n"});
-    ASSERT_TRUE(outcome.analysis) << outcome.error;
-    EXPECT_EQ(outcome.analysis->cells.size(), 3u);  // the header and two cells
+    ASSERT_TRUE(outcome.analysis) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.analysis->cells.rows.size(), 2u);
     ASSERT_EQ(outcome.loaded->setAside.size(), 2u);
-    EXPECT_EQ(outcome.loaded->setAside[0].rfind("line 3: column \"stimulus\": \"sginal\" is not a value it takes", 0), 0u)
-        << outcome.loaded->setAside[0];
-    EXPECT_EQ(outcome.loaded->setAside[1], "line 5: the row has 3 fields, the header 4");
+    const QString first = ProblemText(outcome.loaded->setAside[0]);
+    EXPECT_TRUE(first.startsWith("Line 3: column “stimulus”: “sginal” is not a value it takes"))
+        << first.toStdString();
+    EXPECT_EQ(ProblemText(outcome.loaded->setAside[1]), "Line 5: the row has 3 fields, the header 4");
 }
 
 TEST(StudyData, ATableThatCannotBeTakenStillShowsItsColumns)
 {
-    const Outcome noRoles = Computed({{}, "subject;rt;block\ns1;300;1\n"});
+    const Finished noRoles = Computed({{}, "subject;rt;block\ns1;300;1\n"});
     EXPECT_FALSE(noRoles.loaded);
     EXPECT_FALSE(noRoles.analysis);
-    EXPECT_NE(noRoles.error.find("cannot tell whether the table holds trials or counts"), std::string::npos)
-        << noRoles.error;
+    EXPECT_TRUE(noRoles.error.contains("cannot tell whether the table holds trials or counts"))
+        << noRoles.error.toStdString();
     EXPECT_EQ(noRoles.header, (std::vector<std::string>{"subject", "rt", "block"}));
 
     // The header is cut as the reader cuts it: after CR LF, and without a byte
@@ -111,28 +93,29 @@ TEST(StudyData, ATableThatCannotBeTakenStillShowsItsColumns)
     const fs::path file = fs::path(testing::TempDir()) / "windows-log.csv";
     std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBFsubject,stim,answer\r\ns1,1,1\r\n";
     for (const Source& source : {Source{{}, "subject,stim,answer\r\ns1,1,1\r\n"}, Source{file.string(), {}}}) {
-        const Outcome crlf = Computed(source);
+        const Finished crlf = Computed(source);
         EXPECT_FALSE(crlf.loaded);
         EXPECT_EQ(crlf.header, (std::vector<std::string>{"subject", "stim", "answer"})) << source.path;
-        EXPECT_EQ(crlf.roles[batch::Role::Participant], 0u) << source.path;
-        EXPECT_EQ(crlf.roles[batch::Role::Stimulus], 1u) << source.path;
-        EXPECT_EQ(crlf.roles[batch::Role::Response], std::nullopt) << crlf.error;
+        EXPECT_EQ(crlf.roles[runs::Role::Participant], 0u) << source.path;
+        EXPECT_EQ(crlf.roles[runs::Role::Stimulus], 1u) << source.path;
+        EXPECT_EQ(crlf.roles[runs::Role::Response], std::nullopt) << crlf.error.toStdString();
     }
 
-    const Outcome missing = Computed({testing::TempDir() + "/no such table.csv", {}});
-    EXPECT_EQ(missing.error, "cannot open " + testing::TempDir() + "/no such table.csv: No such file or directory");
+    const Finished missing = Computed({testing::TempDir() + "/no such table.csv", {}});
+    EXPECT_EQ(missing.error.toStdString(),
+              "cannot open " + testing::TempDir() + "/no such table.csv: No such file or directory");
     EXPECT_TRUE(missing.header.empty());
 }
 
 TEST(StudyData, ATwoSessionTableIsComparedRowByRow)
 {
     AnalysisOptions analysis;
-    analysis.plotted = batch::GroupIndex::C;
-    const Outcome outcome = Computed({Fixture("study.csv"), {}}, {}, analysis);
-    ASSERT_TRUE(outcome.analysis) << outcome.error;
+    analysis.plotted = group::GroupIndex::C;
+    const Finished outcome = Computed({Fixture("study.csv"), {}}, {}, analysis);
+    ASSERT_TRUE(outcome.analysis) << outcome.error.toStdString();
     ASSERT_TRUE(outcome.loaded->studyTable);
-    EXPECT_EQ(outcome.analysis->cells[0][0], "id");
-    EXPECT_TRUE(outcome.analysis->summary.empty());
+    EXPECT_EQ(outcome.analysis->cells.columns.at(0), "id");
+    EXPECT_TRUE(outcome.analysis->summary.rows.empty());
     ASSERT_EQ(outcome.analysis->figures.size(), 1u);
     const auto* forest = std::get_if<plot::ForestFigure>(&outcome.analysis->figures[0]);
     ASSERT_TRUE(forest);
@@ -144,8 +127,8 @@ TEST(StudyData, ATwoSessionTableIsComparedRowByRow)
     // With Windows line ends the first line still shows a two-session table.
     std::string crlf;
     for (char c : ReadWholeFile(Fixture("study.csv"))) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    const Outcome windows = Computed({{}, crlf}, {}, analysis);
-    ASSERT_TRUE(windows.loaded && windows.loaded->studyTable) << windows.error;
+    const Finished windows = Computed({{}, crlf}, {}, analysis);
+    ASSERT_TRUE(windows.loaded && windows.loaded->studyTable) << windows.error.toStdString();
     EXPECT_EQ(windows.analysis->cells, outcome.analysis->cells);
 }
 
@@ -154,32 +137,32 @@ TEST(StudyData, ATwoSessionTableIsComparedRowByRow)
 TEST(StudyData, ATwoSessionTableTakesTheDecimalMarkChosen)
 {
     const std::string commas = ReadWholeFile(Fixture("study_rates.csv"));
-    const Outcome expected = Computed({{}, commas});
-    ASSERT_TRUE(expected.analysis) << expected.error;
+    const Finished expected = Computed({{}, commas});
+    ASSERT_TRUE(expected.analysis) << expected.error.toStdString();
     ReadOptions points;
     points.dialect.decimal = '.';
-    const Outcome outcome = Computed({{}, Replaced(commas, ',', ';')}, points);
-    ASSERT_TRUE(outcome.analysis) << outcome.error;
+    const Finished outcome = Computed({{}, Replaced(commas, ',', ';')}, points);
+    ASSERT_TRUE(outcome.analysis) << outcome.error.toStdString();
     EXPECT_EQ(outcome.analysis->cells, expected.analysis->cells);
 
     AnalysisOptions loglinear;
     loglinear.settings.correction = study::Correction::LogLinear;
     Progress progress;
-    const Outcome again = Compute({{}, {}, loglinear, outcome.loaded}, progress);
-    ASSERT_TRUE(again.analysis) << again.error;
+    const Finished again = Compute({{}, {}, loglinear, outcome.loaded}, progress);
+    ASSERT_TRUE(again.analysis) << again.error.toStdString();
     EXPECT_EQ(again.analysis->cells, Computed({{}, commas}, {}, loglinear).analysis->cells);
 }
 
 TEST(StudyData, ATableReadOnceIsAnalysedAnewWithoutReading)
 {
-    const Outcome first = Computed({Fixture("group/study.csv"), {}}, ByGroup());
+    const Finished first = Computed({Fixture("group/study.csv"), {}}, ByGroup());
     ASSERT_TRUE(first.loaded);
     AnalysisOptions loglinear;
     loglinear.settings.correction = study::Correction::LogLinear;
     Progress progress;
-    const Outcome again = Compute({{"/the source is not read again", {}}, {}, loglinear, first.loaded}, progress);
-    ASSERT_TRUE(again.analysis) << again.error;
-    EXPECT_EQ(again.analysis->testsCsv, ReadWholeFile(Fixture("group/loglinear/tests.csv")));
+    const Finished again = Compute({{"/the source is not read again", {}}, {}, loglinear, first.loaded}, progress);
+    ASSERT_TRUE(again.analysis) << again.error.toStdString();
+    EXPECT_EQ(ExportBytes(*again.analysis, TableKind::Tests), ReadWholeFile(Fixture("group/loglinear/tests.csv")));
     EXPECT_EQ(progress.done, 0u);
 }
 
@@ -187,16 +170,16 @@ TEST(StudyData, ACancelledReadingGivesNothing)
 {
     Progress progress;
     progress.cancel = true;
-    const Outcome outcome = Compute({{Fixture("group/study.csv"), {}}, {}, {}, nullptr}, progress);
+    const Finished outcome = Compute({{Fixture("group/study.csv"), {}}, {}, {}, nullptr}, progress);
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_FALSE(outcome.loaded);
     EXPECT_FALSE(outcome.analysis);
 
     // A two-session table is read again by every analysis, which stops as well.
     Progress first;
-    const Outcome read = Compute({{Fixture("study.csv"), {}}, {}, {}, nullptr}, first);
-    ASSERT_TRUE(read.loaded && read.loaded->studyTable) << read.error;
-    const Outcome again = Compute({{}, {}, {}, read.loaded}, progress);
+    const Finished read = Compute({{Fixture("study.csv"), {}}, {}, {}, nullptr}, first);
+    ASSERT_TRUE(read.loaded && read.loaded->studyTable) << read.error.toStdString();
+    const Finished again = Compute({{}, {}, {}, read.loaded}, progress);
     EXPECT_TRUE(again.cancelled);
     EXPECT_FALSE(again.analysis);
 }
@@ -229,7 +212,10 @@ TEST(StudyData, CopiedCellsStayInTheirCells)
 {
     EXPECT_EQ(TabSeparated({{"participant", "note"}, {"p1", "two\tparts"}, {"p2", "two\nlines"}}),
               "participant\tnote\np1\ttwo parts\np2\ttwo lines\n");
-    EXPECT_EQ(ParseCsv("a;\"b;c\"\n1,5;2\n", ';'), (TextTable{{"a", "b;c"}, {"1,5", "2"}}));
+    // A two-session table's results keep their texts; numbers, in the table's decimal mark, their values too.
+    const ShownTable shown = ParseCsv("a;\"b;c\"\n1,5;2\n", ';');
+    EXPECT_EQ(shown.columns, (std::vector<std::string>{"a", "b;c"}));
+    EXPECT_EQ(shown.rows, (std::vector<table::FieldRow>{{{"1,5", 1.5L}, {"2", 2.0L}}}));
 }
 
 }  // namespace

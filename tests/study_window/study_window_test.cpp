@@ -39,7 +39,7 @@ QT_END_NAMESPACE
 namespace sdt::study_window {
 namespace {
 
-std::string Fixture(const std::string& name) { return std::string(BATCH_FIXTURES) + "/" + name; }
+std::string Fixture(const std::string& name) { return std::string(RUNS_FIXTURES) + "/" + name; }
 
 class StudyWindowTest : public testing::Test {
 protected:
@@ -101,10 +101,10 @@ TEST_F(StudyWindowTest, AFileShowsItsCellsTestsAndPlotAsTheTerminalTool)
     WaitForWork();
     EXPECT_EQ(Named<QPlainTextEdit>("report")->toPlainText().toStdString(),
               ReadWholeFile(Fixture("group/none/report.txt")));
-    const TextTable tests = ParseCsv(ReadWholeFile(Fixture("group/none/tests.csv")), ',');
-    ASSERT_EQ(Rows("tests"), static_cast<int>(tests.size() - 1));
-    for (std::size_t column = 0; column < tests[1].size(); ++column) {
-        EXPECT_EQ(Text("tests", 0, static_cast<int>(column)).toStdString(), tests[1][column]) << column;
+    const ShownTable tests = ParseCsv(ReadWholeFile(Fixture("group/none/tests.csv")), ',');
+    ASSERT_EQ(Rows("tests"), static_cast<int>(tests.rows.size()));
+    for (std::size_t column = 0; column < tests.rows[0].size(); ++column) {
+        EXPECT_EQ(Text("tests", 0, static_cast<int>(column)).toStdString(), tests.rows[0][column].text) << column;
     }
     EXPECT_EQ(Messages().size(), 3);  // the cells with a rate of 0 or 1
     EXPECT_EQ(Named<QComboBox>("figure")->count(), 2);
@@ -112,7 +112,8 @@ TEST_F(StudyWindowTest, AFileShowsItsCellsTestsAndPlotAsTheTerminalTool)
     Choose("correction", "Log-linear");
     WaitForWork();
     EXPECT_EQ(Messages(), QStringList());
-    EXPECT_EQ(Text("tests", 0, 7).toStdString(), ParseCsv(ReadWholeFile(Fixture("group/loglinear/tests.csv")), ',')[1][7]);
+    EXPECT_EQ(Text("tests", 0, 7).toStdString(),
+              ParseCsv(ReadWholeFile(Fixture("group/loglinear/tests.csv")), ',').rows[0][7].text);
     // The corrected rates' formula is the correction's.
     const QAbstractItemModel* cells = Named<QTableView>("cells")->model();
     QStringList tips;
@@ -391,10 +392,11 @@ TEST_F(StudyWindowTest, ACancelledReadingLeavesTheTableShownAsTheUserSetIt)
     ::unlink(fifo.c_str());
 }
 
-TEST(StudyWindowTables, NumbersSortByValueWithAPointOrACommaEmptyCellsLast)
+TEST(StudyWindowTables, NumbersSortByValueEmptyCellsLast)
 {
-    const TextTable table = {{"value"}, {"10,2"}, {""}, {"9,5"}, {"abc"}, {"-1e3"}, {"9.75"}};
-    TextTableModel model;
+    const ShownTable table = {{"value"},
+                              {{{"10,2", 10.2L}}, {{}}, {{"9,5", 9.5L}}, {{"abc", {}}}, {{"-1e3", -1e3L}}, {{"9.75", 9.75L}}}};
+    FieldTableModel model;
     model.SetTable(&table);
     NumericSortProxy sorted;
     sorted.setSourceModel(&model);
@@ -414,7 +416,7 @@ TEST(StudyWindowTables, NumbersSortByValueWithAPointOrACommaEmptyCellsLast)
 TEST(StudyWindowTables, RateColumnsTellTheirCorrection)
 {
     using study::Correction;
-    const TextTable table = {{"h_raw", "f_raw", "h", "f", "h2"}};
+    const ShownTable table = {{"h_raw", "f_raw", "h", "f", "h2"}, {}};
     struct Case {
         Correction correction;
         QStringList tips;
@@ -436,7 +438,7 @@ TEST(StudyWindowTables, RateColumnsTellTheirCorrection)
           "hit rate: hits / signal trials, with 0 moved to 0.5/n and 1 to (n \u2212 0.5)/n, n the signal trials"}},
     };
     for (const Case& c : cases) {
-        TextTableModel model;
+        FieldTableModel model;
         model.SetTable(&table, c.correction);
         QStringList tips;
         for (int column = 0; column < model.columnCount(); ++column) {

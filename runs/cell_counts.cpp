@@ -1,0 +1,412 @@
+#include "runs/cell_counts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "analysis/study/text_input.h"
+#include "table/table_error.h"
+#include "table/table_reader.h"
+#include "table/text.h"
+#include "runs/data_error.h"
+
+namespace sdt::runs {
+
+using table::Trimmed;
+
+namespace {
+
+// Gives each distinct text a number in order of first appearance; the text
+// of the row before is checked first, since logs keep a participant's and a
+// condition's trials together.
+class Names {
+public:
+    std::uint32_t Number(std::string_view text)
+    {
+        if (last_ && names_[*last_] == text) return *last_;
+        auto [at, added] = numbers_.try_emplace(std::string(text), static_cast<std::uint32_t>(names_.size()));
+        if (added) names_.push_back(at->first);
+        last_ = at->second;
+        return at->second;
+    }
+    const std::string& operator[](std::uint32_t number) const { return names_[number]; }
+    std::size_t size() const { return names_.size(); }
+    const std::vector<std::string>& names() const { return names_; }
+
+private:
+    std::unordered_map<std::string, std::uint32_t> numbers_;
+    std::vector<std::string> names_;
+    std::optional<std::uint32_t> last_;
+};
+
+// The cells as they are found: numbered participant and condition, counts.
+class Tally {
+public:
+    // The cell of a participant and condition, made at its first row.
+    Cell& At(std::uint32_t participant, std::uint32_t condition, long line, bool& isNew)
+    {
+        const std::uint64_t key = (std::uint64_t{participant} << 32) | condition;
+        isNew = false;
+        if (lastKey_ != key || !last_) {
+            auto [at, added] = index_.try_emplace(key, cells_.size());
+            if (added) {
+                cells_.push_back({});
+                order_.push_back({participant, condition});
+                cells_.back().line = line;
+                isNew = true;
+            }
+            lastKey_ = key;
+            last_ = true;
+            lastIndex_ = at->second;
+        }
+        return cells_[lastIndex_];
+    }
+
+    // By participant, then condition, each numbered in order of first appearance.
+    std::vector<Cell> Ordered(const Names& participants, const Names& conditions)
+    {
+        std::vector<std::size_t> order(cells_.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return order_[a] < order_[b]; });
+        std::vector<Cell> out;
+        out.reserve(cells_.size());
+        for (std::size_t i : order) {
+            Cell& cell = cells_[i];
+            cell.participantNumber = order_[i].first;
+            cell.conditionNumber = order_[i].second;
+            cell.participant = participants[cell.participantNumber];
+            cell.condition = conditions[cell.conditionNumber];
+            out.push_back(std::move(cell));
+        }
+        return out;
+    }
+
+private:
+    std::vector<Cell> cells_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> order_;
+    std::unordered_map<std::uint64_t, std::size_t> index_;
+    std::uint64_t lastKey_ = 0;
+    bool last_ = false;
+    std::size_t lastIndex_ = 0;
+};
+
+// Each participant's group, which must not change; a row without one
+// leaves it to the participant's other rows.
+class Groups {
+public:
+    // Returns whether the group is new to the study.
+    bool Check(std::uint32_t participant, std::string_view group, const std::string& name, long line)
+    {
+        if (participant >= groups_.size()) groups_.resize(participant + 1);
+        auto& known = groups_[participant];
+        if (!known) {
+            known = {std::string(group), line};
+            return names_.insert(known->first).second;
+        }
+        if (known->first != group) {
+            throw DataError({.problem = DataProblem::GroupChanges,
+                             .line = line,
+                             .value = std::string(group),
+                             .otherValue = known->first,
+                             .participant = name,
+                             .firstLine = known->second});
+        }
+        return false;
+    }
+    std::string Of(std::uint32_t participant) const
+    {
+        return participant < groups_.size() && groups_[participant] ? groups_[participant]->first : std::string();
+    }
+    std::size_t Count() const { return names_.size(); }
+
+private:
+    std::vector<std::optional<std::pair<std::string, long>>> groups_;
+    std::unordered_set<std::string> names_;
+};
+
+class CellReader {
+public:
+    CellReader(const CellsInput& input, const table::CsvRecord& header, const RoleColumns& roles, char decimal)
+        : input_(input), header_(header), roles_(roles), filter_(input.where, header),
+          stimulus_(input.stimulus ? *input.stimulus : StimulusWords()),
+          response_(input.response ? *input.response : roles[Role::Correct] ? AccuracyWords() : ResponseWords()),
+          maxLevels_(input.maxLevels ? *input.maxLevels : kDefaultMaxLevels),
+          decimal_(decimal)
+    {
+    }
+
+    void ReadTrials(table::CsvReader& records)
+    {
+        const std::size_t stimulusColumn = *roles_[Role::Stimulus];
+        const bool accuracy = !roles_[Role::Response];
+        const std::size_t responseColumn = accuracy ? *roles_[Role::Correct] : *roles_[Role::Response];
+        EachRow(records, [&](const table::CsvRecord& record) {
+            if (!Take(record)) return;
+            const std::string_view stimulusText = record[stimulusColumn];
+            const std::optional<bool> signal = stimulus_.Read(stimulusText);
+            if (!signal) {
+                if (!Missing(stimulusText)) {
+                    Unknown(record, stimulusColumn, stimulusText, stimulus_, Role::Stimulus);
+                }
+                // A trial of no known kind counts as neither; --missing no is about responses.
+                if (input_.missing != MissingResponse::Skip) {
+                    Refuse(DataProblem::MissingStimulus, record, stimulusColumn);
+                }
+                ++trialsLeftOut_;
+                return;
+            }
+            const std::string_view responseText = record[responseColumn];
+            std::optional<bool> yes = response_.Read(responseText);
+            if (!yes) {
+                if (!Missing(responseText)) {
+                    Unknown(record, responseColumn, responseText, response_,
+                            accuracy ? Role::Correct : Role::Response);
+                }
+                if (input_.missing == MissingResponse::Refuse) {
+                    Refuse(DataProblem::EmptyResponse, record, responseColumn);
+                }
+                if (input_.missing == MissingResponse::Skip) {
+                    ++trialsLeftOut_;
+                    return;
+                }
+                ++trialsCountedNo_;
+                yes = accuracy ? !*signal : false;  // no answer: "no", right on a noise trial
+            }
+            // A correct answer on a signal trial is a hit, a wrong one on a noise trial a false alarm.
+            const bool said = accuracy ? (*signal ? *yes : !*yes) : *yes;
+            Cell& cell = CellOf(record);
+            if (*signal) {
+                ++cell.signalTrials;
+                if (said) ++cell.hits;
+            } else {
+                ++cell.noiseTrials;
+                if (said) ++cell.falseAlarms;
+            }
+        });
+    }
+
+    void ReadCounts(table::CsvReader& records)
+    {
+        using study::InputField;
+        EachRow(records, [&](const table::CsvRecord& record) {
+            if (!Take(record)) return;
+            bool isNew = false;
+            Cell& cell = CellOf(record, &isNew);
+            if (!isNew) {
+                throw DataError({.problem = DataProblem::DuplicateCell,
+                                 .line = record.line(),
+                                 .participant = std::string(Trimmed(record[*roles_[Role::Participant]])),
+                                 .condition = roles_[Role::Condition]
+                                                  ? std::string(Trimmed(record[*roles_[Role::Condition]]))
+                                                  : std::string(),
+                                 .role = roles_[Role::Condition] ? std::optional(Role::Condition) : std::nullopt,
+                                 .firstLine = cell.line});
+            }
+            try {
+                cell.hits = Count(record, Role::Hits, InputField::Hits);
+                cell.falseAlarms = Count(record, Role::FalseAlarms, InputField::FalseAlarms);
+                cell.signalTrials = roles_[Role::SignalTrials]
+                                        ? Count(record, Role::SignalTrials, InputField::SignalTrials)
+                                        : cell.hits + Count(record, Role::Misses, InputField::Misses);
+                cell.noiseTrials = roles_[Role::NoiseTrials]
+                                       ? Count(record, Role::NoiseTrials, InputField::NoiseTrials)
+                                       : cell.falseAlarms +
+                                             Count(record, Role::CorrectRejections, InputField::CorrectRejections);
+            } catch (const study::InputError& refused) {
+                cell.refused = refused;
+                cell.refusedColumn = refusedColumn_;
+            }
+        });
+    }
+
+    // The cells, once every row is read; throws table::TableError where a trial
+    // log has a condition level for fewer than ten of its rows on average.
+    Cells Finish(long headerLine, bool trials)
+    {
+        if (trials && !input_.maxLevels) {
+            for (const Role role : {Role::Condition, Role::Group}) {
+                const std::size_t levels = role == Role::Condition ? conditions_.size() : groups_.Count();
+                if (levels > kFewLevels && levels * kRowsPerLevel > rows_) {
+                    TooManyLevels(role, headerLine, levels, rows_);
+                }
+            }
+        }
+        Cells out;
+        out.cells = tally_.Ordered(participants_, conditions_);
+        if (roles_[Role::Group]) {
+            for (Cell& cell : out.cells) cell.group = groups_.Of(participants_.Number(cell.participant));
+        }
+        out.participants = participants_.names();
+        out.conditions = conditions_.names();
+        out.rowsRead = rowsRead_;
+        out.rows = rows_;
+        out.trialsLeftOut = trialsLeftOut_;
+        out.trialsCountedNo = trialsCountedNo_;
+        return out;
+    }
+
+    std::vector<RowSetAside> setAside;
+    std::uint64_t setAsideCount = 0;
+
+private:
+    // Takes each row; a row that cannot be taken either stops the reading or,
+    // where rows are set aside, is left out with its reason. A row throws
+    // before it changes any count.
+    template <class Take>
+    void EachRow(table::CsvReader& records, Take take)
+    {
+        table::CsvRecord record;
+        while (records.Next(record)) {
+            ++rowsRead_;
+            if (!input_.setRowsAside) {
+                take(record);
+                continue;
+            }
+            try {
+                take(record);
+            } catch (table::TableError& problem) {
+                SetAside(std::move(problem));
+            } catch (DataError& problem) {
+                if (problem.problem() == DataProblem::TooManyLevels) throw;  // the table, not the row
+                SetAside(std::move(problem));
+            }
+        }
+    }
+
+    void SetAside(RowSetAside problem)
+    {
+        if (setAside.size() < kMaxSetAside) setAside.push_back(std::move(problem));
+        ++setAsideCount;
+    }
+
+    // Whether the record is kept; checks its participant and group.
+    bool Take(const table::CsvRecord& record)
+    {
+        if (record.size() != header_.size()) {
+            ++rows_;
+            throw table::TableError({.problem = table::TableProblem::FieldCount,
+                                     .line = record.line(),
+                                     .fields = record.size(),
+                                     .headerFields = header_.size()});
+        }
+        if (!filter_.Keeps(record)) return false;
+        ++rows_;
+        const std::size_t column = *roles_[Role::Participant];
+        if (Trimmed(record[column]).empty()) {
+            Refuse(DataProblem::EmptyParticipant, record, column);
+        }
+        return true;
+    }
+
+    Cell& CellOf(const table::CsvRecord& record, bool* isNewOut = nullptr)
+    {
+        const std::uint32_t participant = participants_.Number(Trimmed(record[*roles_[Role::Participant]]));
+        if (roles_[Role::Group]) {
+            const std::string_view group = Trimmed(record[*roles_[Role::Group]]);
+            if (!Missing(group) && groups_.Check(participant, group, participants_[participant], record.line()) &&
+                groups_.Count() > maxLevels_) {
+                TooManyLevels(Role::Group, header_.line(), maxLevels_);
+            }
+        }
+        const std::size_t knownConditions = conditions_.size();
+        const std::uint32_t condition =
+            conditions_.Number(roles_[Role::Condition] ? Trimmed(record[*roles_[Role::Condition]]) : std::string_view());
+        if (conditions_.size() > knownConditions && conditions_.size() > maxLevels_) {
+            TooManyLevels(Role::Condition, header_.line(), maxLevels_);
+        }
+        bool isNew = false;
+        Cell& cell = tally_.At(participant, condition, record.line(), isNew);
+        if (isNewOut) *isNewOut = isNew;
+        return cell;
+    }
+
+    long double Count(const table::CsvRecord& record, Role role, study::InputField field)
+    {
+        refusedColumn_ = std::string(header_[*roles_[role]]);
+        return study::ReadCount(record[*roles_[role]], {decimal_, input_.naWords}, 0, field);
+    }
+
+    bool Missing(std::string_view text) const { return study::IsMissingValue(text, input_.naWords); }
+
+    // Stops the reading: the column has more levels than a study has.
+    // Over `levels` where `rows` is 0, else `levels` in as many rows.
+    [[noreturn]] void TooManyLevels(Role role, long headerLine, std::size_t levels, std::uint64_t rows = 0) const
+    {
+        throw DataError({.problem = DataProblem::TooManyLevels,
+                         .line = headerLine,
+                         .column = std::string(header_[*roles_[role]]),
+                         .role = role,
+                         .levels = levels,
+                         .rows = static_cast<std::size_t>(rows)});
+    }
+
+    [[noreturn]] void Unknown(const table::CsvRecord& record, std::size_t column, std::string_view value,
+                              const ValueReader& values, Role valuesOf) const
+    {
+        throw DataError({.problem = DataProblem::UnknownValue,
+                         .line = record.line(),
+                         .column = std::string(header_[column]),
+                         .value = std::string(value),
+                         .values = values.words(),
+                         .valuesOf = valuesOf});
+    }
+
+    // A field empty, or holding a missing value.
+    [[noreturn]] void Refuse(DataProblem problem, const table::CsvRecord& record, std::size_t column) const
+    {
+        throw DataError({.problem = problem,
+                         .line = record.line(),
+                         .column = std::string(header_[column]),
+                         .value = std::string(Trimmed(record[column]))});
+    }
+
+    const CellsInput& input_;
+    const table::CsvRecord& header_;
+    const RoleColumns& roles_;
+    table::RowFilter filter_;
+    ValueReader stimulus_;
+    ValueReader response_;
+    Names participants_;
+    Names conditions_;
+    Groups groups_;
+    Tally tally_;
+    std::string refusedColumn_;
+    std::size_t maxLevels_;
+    char decimal_;
+    std::uint64_t rowsRead_ = 0, rows_ = 0;
+    std::uint64_t trialsLeftOut_ = 0, trialsCountedNo_ = 0;
+
+    // A trial log's conditions should each have this many rows or more on
+    // average; below, a column of trial-by-trial values was likely chosen.
+    static constexpr std::size_t kRowsPerLevel = 10;
+    static constexpr std::size_t kFewLevels = 20;  // any log may have this many
+};
+
+}  // namespace
+
+Cells ReadCells(table::ByteSource& in, const CellsInput& input, table::DialectChoice dialect)
+{
+    table::TableShape shape;
+    shape.fits = [&](const table::CsvRecord& header) { return HasLayout(header, input.columns, input.groupByName); };
+    table::TableReader table(in, shape, dialect);
+    const table::CsvRecord& header = table.header();
+    RoleColumns roles = FindRoles(header, input.columns, input.groupByName);
+    const Layout layout = SettleLayout(header, roles, input.columns, input.layout);
+    CellReader reader(input, header, roles, table.dialect().decimal);
+    if (layout == Layout::Trials) reader.ReadTrials(table.records());
+    else reader.ReadCounts(table.records());
+    Cells cells = reader.Finish(header.line(), layout == Layout::Trials);
+    for (std::size_t i = 0; i < header.size(); ++i) cells.header.emplace_back(header[i]);
+    cells.dialect = table.dialect();
+    cells.grouped = roles[Role::Group].has_value();
+    cells.roles = roles;
+    cells.layout = layout;
+    cells.setAside = std::move(reader.setAside);
+    cells.setAsideCount = reader.setAsideCount;
+    return cells;
+}
+
+}  // namespace sdt::runs

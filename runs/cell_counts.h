@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/study/input.h"
+#include "table/byte_source.h"
+#include "table/dialect.h"
+#include "runs/roles.h"
+#include "runs/data_error.h"
+#include "table/table_error.h"
+#include "table/row_filter.h"
+#include "runs/trial_values.h"
+
+namespace sdt::runs {
+
+// What to do with a trial that has no response.
+enum class MissingResponse { Refuse, Skip, No };
+
+// How a study's own table is read into cells.
+struct CellsInput {
+    std::optional<Layout> layout;  // found from the header where not chosen
+    RoleNames columns;             // named columns; the others found by name
+    std::optional<Vocabulary> stimulus;  // --signal and --noise, else the usual words
+    std::optional<Vocabulary> response;  // --yes and --no, else the usual words
+    MissingResponse missing = MissingResponse::Refuse;
+    std::vector<std::string> naWords;  // the table's own words for a missing value, beside NA, N/A, ...
+    bool groupByName = false;          // a column named "group" is the group (FindRoles)
+    std::vector<table::WhereClause> where;
+    // The most levels a condition or a group column may have; none: the
+    // usual limit, which a trial log also keeps under a tenth of its rows.
+    std::optional<std::size_t> maxLevels;
+    // A window shows what it can: a row that cannot be taken is set aside
+    // with its reason, and the others are read.
+    bool setRowsAside = false;
+};
+
+// One participant's trials in one condition.
+struct Cell {
+    std::string participant;
+    std::string condition;  // empty where the table has no condition column
+    std::string group;      // empty where no group column is named, or the participant's group is missing
+    std::uint32_t participantNumber = 0, conditionNumber = 0;  // in Cells::participants and Cells::conditions
+    long double hits = 0, signalTrials = 0, falseAlarms = 0, noiseTrials = 0;
+    long line = 0;  // where the cell's first row is
+    // A count table's cell whose count is not one: the refusal and the
+    // header's name of its column.
+    std::optional<study::InputError> refused;
+    std::string refusedColumn;
+};
+
+struct Cells {
+    std::vector<Cell> cells;  // by participant, then condition, each in order of first appearance
+    std::vector<std::string> participants, conditions;  // each in order of first appearance in the table
+    std::uint64_t rowsRead = 0;           // the rows after the header
+    std::uint64_t rows = 0;               // of them, those kept by the filters, set-aside ones included
+    // Trials without a response (or stimulus) that --missing left out or
+    // counted as "no".
+    std::uint64_t trialsLeftOut = 0, trialsCountedNo = 0;
+    table::CsvDialect dialect;
+    bool grouped = false;  // a group column was named
+    // How the table was read: its columns, the role each plays, its layout.
+    std::vector<std::string> header;
+    RoleColumns roles;
+    Layout layout = Layout::Trials;
+    // The rows set aside (the first kMaxSetAside of them), and how many in all.
+    std::vector<RowSetAside> setAside;
+    std::uint64_t setAsideCount = 0;
+};
+
+inline constexpr std::size_t kMaxSetAside = 1000;
+// More conditions or groups than a study has: a column chosen by mistake
+// (reaction times, trial numbers), whose levels would only fill memory.
+inline constexpr std::size_t kDefaultMaxLevels = 1000;
+
+// Reads a trial log (rows add up) or a count table (one row per cell),
+// keeping the rows every --where keeps; memory grows with the cells, not the
+// rows. Throws table::TableError naming the line, the column and the value where a
+// table cannot be taken: a stimulus or response value it does not know, a
+// trial without a response (unless told what to do), two rows of one cell
+// in a count table, a participant whose group changes; or, where rows are
+// set aside, throws only for what spoils the whole table. A condition or
+// group column with more levels than a study has (InputLimits) stops it at
+// once. A missing value (study::IsMissingValue) in a group column leaves the
+// participant's group to its other rows, or to none.
+Cells ReadCells(table::ByteSource& in, const CellsInput& input, table::DialectChoice dialect);
+
+}  // namespace sdt::runs

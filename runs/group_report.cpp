@@ -1,0 +1,299 @@
+#include "runs/table_words.h"
+#include "runs/group_report.h"
+
+#include <algorithm>
+#include <array>
+
+#include "analysis/study/number_text.h"
+#include "io/texts.h"
+
+namespace sdt::runs {
+
+namespace {
+
+using group::NamedTest;
+using group::TestKind;
+using group::TestResult;
+
+class Writer {
+public:
+    Writer(int digits, long double level) : digits_(digits), percent_(study::PercentText(level)) {}
+
+    std::string operator()(long double x) const { return study::NumberText(x, digits_); }
+    std::string operator()(const std::optional<long double>& x) const { return x ? (*this)(*x) : "-"; }
+    std::string P(long double p) const
+    {
+        if (p < 0.001L) return "p < 0.001 (" + (*this)(p) + ")";
+        return "p = " + (*this)(p);
+    }
+    std::string Interval(const std::optional<long double>& lo, const std::optional<long double>& hi) const
+    {
+        return percent_ + "% interval " + (*this)(lo) + " to " + (*this)(hi);
+    }
+    const std::string& percent() const { return percent_; }
+
+private:
+    int digits_;
+    std::string percent_;
+};
+
+// Lists of participants and cells are cut here: a study may have thousands.
+constexpr std::size_t kMostListed = 20;
+
+// "a, b, c", or "a, b, ... and 35 more" past `most` names, of `total` in all.
+std::string Listed(const std::vector<std::string>& names, std::size_t total = 0, std::size_t most = kMostListed)
+{
+    total = std::max(total, names.size());
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < most; ++i) text += (text.empty() ? "" : ", ") + names[i];
+    if (total > most) text += ", ... and " + std::to_string(total - most) + " more";
+    return text;
+}
+
+std::vector<std::string> NamesOf(const std::vector<std::size_t>& participants, const group::IndexData& data)
+{
+    std::vector<std::string> names;
+    for (std::size_t p = 0; p < participants.size() && p < kMostListed; ++p) {
+        names.push_back(data.participants[participants[p]]);
+    }
+    return names;
+}
+
+std::string Padded(std::string text, std::size_t width)
+{
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+// A table as columns padded to their widest cell, the first left-aligned.
+void AppendTable(std::vector<std::string>& lines, const std::vector<std::vector<std::string>>& rows,
+                 const std::string& indent)
+{
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+    }
+    for (const auto& row : rows) {
+        std::string line = indent;
+        for (std::size_t i = 0; i < row.size(); ++i) line += Padded(row[i], i + 1 < row.size() ? widths[i] + 2 : 0);
+        line.erase(line.find_last_not_of(' ') + 1);
+        lines.push_back(line);
+    }
+}
+
+std::string TestText(const NamedTest& t, std::string_view index, const Writer& number)
+{
+    const TestResult& r = t.result;
+    const auto df = [](const std::optional<long double>& d) { return d ? study::DegreesOfFreedomText(*d) : "-"; };
+    const auto difference = [&] {
+        return "difference " + number(r.estimate) + " (" + number.Interval(r.lo, r.hi) + ")";
+    };
+    if (r.undefined) {
+        std::string text = "not defined: " + UndefinedText(*r.undefined);
+        if (r.estimate) text += "; difference " + number(r.estimate);
+        return text;
+    }
+    switch (t.kind) {
+    case TestKind::PairedT:
+    case TestKind::PairwiseT:
+        return "t(" + df(r.df1) + ") = " + number(r.statistic) + ", " + number.P(*r.p) +
+               (t.pHolm ? ", Holm " + number.P(*t.pHolm) : "") + "; " + difference() + "; Cohen's dz " +
+               number(r.effect) + " (" + number.Interval(r.effectLo, r.effectHi) + ")";
+    case TestKind::Wilcoxon:
+        return "W+ = " + number(r.statistic) + " (" + std::to_string(r.n) + " nonzero differences), " +
+               number.P(*r.p) + " (" + RankMethodText(r.method) + ")";
+    case TestKind::RepeatedAnova:
+        return "F(" + df(r.df1) + ", " + df(r.df2) + ") = " + number(r.statistic) + ", " + number.P(*r.p) +
+               "; Greenhouse-Geisser epsilon " + number(r.epsilon) + ", " + number.P(*r.pCorrected) +
+               "; generalised eta squared " + number(r.effect);
+    case TestKind::Friedman:
+        return "chi-square(" + df(r.df1) + ") = " + number(r.statistic) + ", " + number.P(*r.p) + "; Kendall's W " +
+               number(r.effect);
+    case TestKind::WelchT:
+        return "Welch t(" + df(r.df1) + ") = " + number(r.statistic) + ", " + number.P(*r.p) + "; " + difference() +
+               "; Hedges' g " + number(r.effect) + " (" + number.Interval(r.effectLo, r.effectHi) + ")";
+    case TestKind::MannWhitney:
+        return "Mann-Whitney U = " + number(r.statistic) + ", " + number.P(*r.p) + " (" +
+               RankMethodText(r.method) + ")";
+    case TestKind::WelchAnova:
+        return "Welch's ANOVA F(" + df(r.df1) + ", " + df(r.df2) + ") = " + number(r.statistic) + ", " +
+               number.P(*r.p);
+    case TestKind::KruskalWallis:
+        return "Kruskal-Wallis H(" + df(r.df1) + ") = " + number(r.statistic) + ", " + number.P(*r.p);
+    case TestKind::ParticipantChiSquare:
+        return "chi-square(" + df(r.df1) + ") = " + number(r.statistic) + ", " + number.P(*r.p) +
+               "; weighted mean " + std::string(index) + " " + number(r.estimate);
+    }
+    return {};
+}
+
+std::string TestName(TestKind kind)
+{
+    switch (kind) {
+    case TestKind::PairedT: return "Paired t";
+    case TestKind::Wilcoxon: return "Wilcoxon signed-rank";
+    case TestKind::RepeatedAnova: return "Repeated-measures ANOVA";
+    case TestKind::Friedman: return "Friedman";
+    case TestKind::PairwiseT: return "Paired t";
+    case TestKind::WelchT: return "Welch t";
+    case TestKind::MannWhitney: return "Mann-Whitney";
+    case TestKind::WelchAnova: return "Welch's ANOVA";
+    case TestKind::KruskalWallis: return "Kruskal-Wallis";
+    case TestKind::ParticipantChiSquare: return "Equal across conditions";
+    }
+    return {};
+}
+
+void AppendSummaries(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r,
+                     const Writer& number)
+{
+    std::vector<std::vector<std::string>> rows = {
+        {"Summary", "n", "mean", "SD", "SE", number.percent() + "% interval", "median"}};
+    for (const group::SummaryRow& row : r.analysis.summaries) {
+        const group::Summary& s = row.summary;
+        std::string name = study.ConditionLabel(row.condition);
+        if (row.group) name += ", " + r.data.groups[*row.group];
+        rows.push_back({name, std::to_string(s.n), number(s.mean), number(s.sd), number(s.se),
+                        s.lo ? number(s.lo) + " to " + number(s.hi) : "-", number(s.median)});
+    }
+    AppendTable(lines, rows, "  ");
+}
+
+void AppendWithin(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r,
+                  const Writer& number)
+{
+    const group::IndexAnalysis& a = r.analysis;
+    if (a.within.empty()) return;
+    lines.push_back("");
+    lines.push_back("  Within participants: " + std::to_string(a.complete) + " with every condition" +
+                    (a.leftOut.empty() ? "" : "; left out: " + Listed(NamesOf(a.leftOut, r.data), a.leftOut.size())));
+    const std::string index(group::IndexLabel(r.index));
+    bool pairwise = false;
+    for (const NamedTest& t : a.within) {
+        std::string name = TestName(t.kind);
+        if (t.kind == TestKind::PairwiseT && !pairwise) {
+            lines.push_back("    Pairwise paired t, Holm-adjusted:");
+            pairwise = true;
+        }
+        if (t.levelA) name = (t.kind == TestKind::PairwiseT ? "  " : name + ", ") + study.ConditionLabel(*t.levelA) +
+                             " - " + study.ConditionLabel(*t.levelB);
+        lines.push_back("    " + name + ": " + TestText(t, index, number));
+    }
+    if (a.pairsLeftOut) {
+        const std::size_t k = r.data.conditions.size();
+        lines.push_back("    Pairwise paired t: not computed for " + std::to_string(k) + " conditions (" +
+                        std::to_string(k * (k - 1) / 2) + " pairs); --pairwise computes them");
+    }
+}
+
+void AppendBetween(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r,
+                   const Writer& number)
+{
+    const group::IndexAnalysis& a = r.analysis;
+    if (a.between.empty()) return;
+    lines.push_back("");
+    std::string heading = "  Between groups";
+    if (r.data.groups.size() == 2) heading += " (" + r.data.groups[0] + " - " + r.data.groups[1] + ")";
+    heading += ", in each condition";
+    if (!a.withoutGroup.empty()) {
+        heading += "; left out, without a group: " + Listed(NamesOf(a.withoutGroup, r.data), a.withoutGroup.size());
+    }
+    lines.push_back(heading + ":");
+    const std::string index(group::IndexLabel(r.index));
+    for (const NamedTest& t : a.between) {
+        const std::string condition = study.ConditionLabel(*t.condition);
+        const std::string text = t.result.undefined ? TestName(t.kind) + " " + TestText(t, index, number)
+                                                    : TestText(t, index, number);
+        lines.push_back("    " + condition + ": " + text);
+    }
+}
+
+void AppendParticipants(std::vector<std::string>& lines, const IndexResult& r, const Writer& number)
+{
+    const group::IndexAnalysis& a = r.analysis;
+    if (a.participantTests.empty()) return;
+    const std::string index(group::IndexLabel(r.index));
+    lines.push_back("");
+    lines.push_back("  Each participant, equal " + index + " across conditions (from the standard errors):");
+    for (const NamedTest& t : a.participantTests) {
+        lines.push_back("    " + r.data.participants[*t.participant] + ": " +
+                        TestText(t, index, number));
+    }
+}
+
+// Who lacks which condition, and which cells are incomplete and why; the
+// first few of each, and how many there are.
+void AppendCells(std::vector<std::string>& lines, const StudyCells& study)
+{
+    std::size_t complete = 0, incompleteCount = 0;
+    std::vector<std::string> incomplete;
+    for (std::size_t i = 0; i < study.results.size(); ++i) {
+        const RowVerdict& verdict = study.results[i].verdict;
+        if (verdict.code.empty()) {
+            ++complete;
+            continue;
+        }
+        if (++incompleteCount > kMostListed) continue;
+        const Cell& cell = study.cells.cells[i];
+        incomplete.push_back(cell.participant +
+                             (study.conditionColumn ? " in " + study.ConditionLabel(study.conditionOf[i]) : "") +
+                             " (" + verdict.code + ")");
+    }
+    lines.push_back("Cells: " + std::to_string(complete) + " of " + std::to_string(study.results.size()) +
+                    " complete" + (incomplete.empty() ? "" : "; incomplete: " + Listed(incomplete, incompleteCount)));
+    const std::size_t all = study.participants.size() * study.conditions.size();
+    if (all == study.results.size()) return;
+    // Only as far as the names listed: the cells there are tell how many lack one.
+    std::vector<std::string> missing;
+    for (std::size_t p = 0; p < study.participants.size() && missing.size() < kMostListed; ++p) {
+        for (std::size_t c = 0; c < study.conditions.size() && missing.size() < kMostListed; ++c) {
+            if (!study.CellAt(p, c)) missing.push_back(study.participants[p] + " in " + study.ConditionLabel(c));
+        }
+    }
+    lines.push_back("No trials of: " + Listed(missing, all - study.results.size()));
+}
+
+}  // namespace
+
+std::vector<std::string> GroupReportLines(const StudyCells& study, const std::vector<IndexResult>& results,
+                                          study::Correction correction, long double level, int digits)
+{
+    const Writer number(digits, level);
+    std::vector<std::string> lines;
+    std::string heading = "Group analysis of " + std::to_string(study.participants.size()) + " participants in " +
+                          std::to_string(study.conditions.size()) + " condition" +
+                          (study.conditions.size() == 1 ? "" : "s");
+    if (study.conditions.size() > 1) {
+        std::vector<std::string> labels;
+        for (std::size_t c = 0; c < study.conditions.size() && c < kMostListed; ++c) {
+            labels.push_back(study.ConditionLabel(c));
+        }
+        heading += " (" + Listed(labels, study.conditions.size()) + ")";
+    }
+    if (study.cells.grouped) {
+        std::vector<std::string> groups;
+        for (std::size_t g = 0; g < study.groups.size() && g < kMostListed; ++g) {
+            const auto n = std::count(study.groupOf.begin(), study.groupOf.end(), std::optional<std::size_t>(g));
+            groups.push_back(study.groups[g] + ": " + std::to_string(n));
+        }
+        const auto none = std::count(study.groupOf.begin(), study.groupOf.end(), std::nullopt);
+        if (!groups.empty()) heading += ", groups " + Listed(groups, study.groups.size());
+        if (none > 0) heading += (groups.empty() ? ", " : "; ") + std::to_string(none) + " without a group";
+    }
+    lines.push_back(heading);
+    lines.push_back("Correction: " + std::string(study::CorrectionCode(correction)) +
+                    "    Confidence level: " + study::ShortestText(level));
+    AppendCells(lines, study);
+    for (const IndexResult& r : results) {
+        lines.push_back("");
+        lines.push_back(std::string(group::IndexLabel(r.index)));
+        AppendSummaries(lines, study, r, number);
+        AppendWithin(lines, study, r, number);
+        AppendBetween(lines, study, r, number);
+        AppendParticipants(lines, r, number);
+    }
+    return lines;
+}
+
+}  // namespace sdt::runs

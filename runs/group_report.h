@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/study/input.h"
+#include "runs/group_data.h"
+#include "runs/group_tables.h"
+
+namespace sdt::runs {
+
+// The readable report of a group analysis: the study, its missing and
+// incomplete cells, then for each index its summaries, the tests within
+// participants, between groups and of each participant; every number at
+// `digits` significant digits, a p below 0.001 as "p < 0.001" with its value
+// in parentheses.
+std::vector<std::string> GroupReportLines(const StudyCells& study, const std::vector<IndexResult>& results,
+                                          study::Correction correction, long double level, int digits);
+
+}  // namespace sdt::runs

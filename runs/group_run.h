@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/group/index.h"
+#include "analysis/study/input.h"
+#include "runs/cell_counts.h"
+#include "runs/group_data.h"
+#include "runs/group_tables.h"
+#include "runs/options.h"
+#include "runs/row_result.h"
+#include "table/output_table.h"
+
+namespace sdt::runs {
+
+// What a group analysis is asked for.
+struct GroupRequest {
+    study::Correction correction = study::Correction::None;
+    long double level = 0.95L;
+    std::vector<group::GroupIndex> indices = {group::GroupIndex::DPrime, group::GroupIndex::C};
+    group::GroupIndex drawn = group::GroupIndex::DPrime;  // the index of the conditions picture
+    bool everyPair = false;                               // pairwise tests of many conditions too
+    int tableDigits = kDefaultDigits;
+    int reportDigits = 4;
+};
+
+// A study's cells analysed across participants: everything either face shows.
+struct GroupRun {
+    StudyCells study;
+    std::vector<IndexResult> results;  // one for each index asked for
+    IndexResult drawn;                 // the picture's index, among them or analysed for it alone
+    RowTally cellTally;                // how the cells came out
+    std::vector<std::string> report;   // the readable report
+    int tableDigits = kDefaultDigits;
+
+    // The three tables, referring to the run.
+    table::OutputTable CellsTable() const;
+    table::OutputTable SummaryTable() const;
+    table::OutputTable TestsTable() const;
+};
+
+GroupRun RunGroup(Cells cells, const GroupRequest& request);
+
+}  // namespace sdt::runs

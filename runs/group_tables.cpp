@@ -1,0 +1,145 @@
+#include "runs/table_words.h"
+#include "runs/group_tables.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "analysis/study/number_text.h"
+#include <memory>
+
+namespace sdt::runs {
+
+IndexResult AnalyzeIndex(const StudyCells& study, group::GroupIndex index, long double level, bool everyPair)
+{
+    group::IndexData data = IndexDataOf(study, index);
+    group::IndexAnalysis analysis = group::Analyze(data, level, everyPair);
+    return {index, std::move(data), std::move(analysis)};
+}
+
+IndexResult ResultFor(const std::vector<IndexResult>& results, const StudyCells& study, group::GroupIndex index,
+                      long double level)
+{
+    const auto found = std::find_if(results.begin(), results.end(), [&](const IndexResult& r) { return r.index == index; });
+    return found != results.end() ? *found : AnalyzeIndex(study, index, level);
+}
+
+namespace {
+
+// A row's fields, numbers at `digits` significant digits.
+class Fields {
+public:
+    Fields(int digits, table::FieldRow& row) : digits_(digits), row_(row) {}
+
+    Fields& Text(std::string_view text)
+    {
+        row_.push_back({std::string(text), std::nullopt});
+        return *this;
+    }
+    Fields& Number(const std::optional<long double>& x)
+    {
+        row_.push_back(x ? table::Field{study::NumberText(*x, digits_), *x} : table::Field{});
+        return *this;
+    }
+    Fields& Count(std::size_t n)
+    {
+        row_.push_back({std::to_string(n), static_cast<long double>(n)});
+        return *this;
+    }
+
+private:
+    int digits_;
+    table::FieldRow& row_;
+};
+
+std::string_view MethodName(group::Method method)
+{
+    switch (method) {
+    case group::Method::None: return "";
+    case group::Method::Exact: return "exact";
+    case group::Method::NormalCorrected: return "normal approximation, tie and continuity corrected";
+    }
+    return "";
+}
+
+std::string Name(const std::vector<std::string>& names, const std::optional<std::size_t>& at)
+{
+    return at ? names[*at] : std::string();
+}
+
+// Where each row of a table over several indices comes from: the index's
+// result, and the row within it.
+struct RowAt {
+    std::size_t result, row;
+};
+
+template <class Count>
+std::vector<RowAt> RowsOf(const std::vector<IndexResult>& results, Count count)
+{
+    std::vector<RowAt> rows;
+    for (std::size_t r = 0; r < results.size(); ++r) {
+        for (std::size_t i = 0; i < count(results[r]); ++i) rows.push_back({r, i});
+    }
+    return rows;
+}
+
+// The tests of an index, in the tests table's order.
+const group::NamedTest& TestAt(const group::IndexAnalysis& a, std::size_t i, bool& between)
+{
+    between = i >= a.within.size() && i < a.within.size() + a.between.size();
+    if (i < a.within.size()) return a.within[i];
+    i -= a.within.size();
+    if (i < a.between.size()) return a.between[i];
+    return a.participantTests[i - a.between.size()];
+}
+
+std::size_t TestCount(const IndexResult& r)
+{
+    return r.analysis.within.size() + r.analysis.between.size() + r.analysis.participantTests.size();
+}
+
+}  // namespace
+
+table::OutputTable SummaryTable(const std::vector<IndexResult>& results, int digits)
+{
+    auto rows = std::make_shared<std::vector<RowAt>>(
+        RowsOf(results, [](const IndexResult& r) { return r.analysis.summaries.size(); }));
+    return {{"index", "condition", "group", "n", "mean", "sd", "se", "lo", "hi", "median"},
+            rows->size(),
+            [&results, rows, digits](std::size_t i, table::FieldRow& out) {
+                const IndexResult& r = results[(*rows)[i].result];
+                const group::SummaryRow& row = r.analysis.summaries[(*rows)[i].row];
+                const group::Summary& s = row.summary;
+                Fields line(digits, out);
+                line.Text(group::IndexCode(r.index)).Text(r.data.conditions[row.condition]);
+                line.Text(Name(r.data.groups, row.group));
+                line.Count(s.n).Number(s.mean).Number(s.sd).Number(s.se).Number(s.lo).Number(s.hi).Number(s.median);
+            }};
+}
+
+table::OutputTable TestsTable(const std::vector<IndexResult>& results, int digits)
+{
+    auto rows = std::make_shared<std::vector<RowAt>>(RowsOf(results, TestCount));
+    return {{"index", "test", "participant", "condition", "level_a", "level_b", "n", "statistic", "df1", "df2", "p",
+             "p_holm", "estimate", "lo", "hi", "effect", "effect_lo", "effect_hi", "epsilon", "p_corrected", "method",
+             "note"},
+            rows->size(),
+            [&results, rows, digits](std::size_t i, table::FieldRow& out) {
+                const IndexResult& r = results[(*rows)[i].result];
+                bool between = false;
+                const group::NamedTest& t = TestAt(r.analysis, (*rows)[i].row, between);
+                const std::vector<std::string>& levels = between ? r.data.groups : r.data.conditions;
+                const group::TestResult& x = t.result;
+                Fields line(digits, out);
+                line.Text(group::IndexCode(r.index)).Text(group::TestCode(t.kind));
+                line.Text(Name(r.data.participants, t.participant)).Text(Name(r.data.conditions, t.condition));
+                line.Text(Name(levels, t.levelA)).Text(Name(levels, t.levelB)).Count(x.n);
+                line.Number(x.statistic).Number(x.df1).Number(x.df2).Number(x.p).Number(t.pHolm);
+                line.Number(x.estimate).Number(x.lo).Number(x.hi);
+                line.Number(x.effect).Number(x.effectLo).Number(x.effectHi).Number(x.epsilon).Number(x.pCorrected);
+                line.Text(MethodName(x.method));
+                line.Text(x.undefined ? UndefinedText(*x.undefined) : std::string());
+            }};
+}
+
+}  // namespace sdt::runs

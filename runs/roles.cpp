@@ -1,0 +1,163 @@
+#include "runs/roles.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "runs/data_error.h"
+#include "table/columns.h"
+
+namespace sdt::runs {
+
+namespace {
+
+constexpr Role kRoles[] = {Role::Participant, Role::Condition,   Role::Group,       Role::Stimulus,
+                           Role::Response,    Role::Correct,     Role::Hits,        Role::Misses,
+                           Role::FalseAlarms, Role::CorrectRejections, Role::SignalTrials, Role::NoiseTrials};
+
+// The names researchers give each role's column, as NameKey writes them.
+std::vector<std::string_view> Aliases(Role role)
+{
+    switch (role) {
+    case Role::Participant: return {"participant", "subject", "subj", "id", "pid", "participantid", "subjectid"};
+    case Role::Condition: return {"condition", "cond"};
+    case Role::Group: return {};
+    case Role::Stimulus: return {"stimulus", "stim", "target", "trialtype", "itemtype", "signal"};
+    case Role::Response: return {"response", "resp"};
+    case Role::Correct: return {"correct", "accuracy", "acc"};
+    case Role::Hits: return {"hits", "hit"};
+    case Role::Misses: return {"misses", "miss"};
+    case Role::FalseAlarms: return {"fas", "fa", "falsealarms"};
+    case Role::CorrectRejections: return {"crs", "cr", "correctrejections"};
+    case Role::SignalTrials: return {"signaltrials", "nsignal"};
+    case Role::NoiseTrials: return {"noisetrials", "nnoise"};
+    }
+    return {};
+}
+
+std::vector<RoleNeed> Needs(Layout layout)
+{
+    if (layout == Layout::Trials) return {{Role::Participant, {}}, {Role::Stimulus, {}}, {Role::Response, Role::Correct}};
+    return {{Role::Participant, {}},
+            {Role::Hits, {}},
+            {Role::Misses, Role::SignalTrials},
+            {Role::FalseAlarms, {}},
+            {Role::CorrectRejections, Role::NoiseTrials}};
+}
+
+std::vector<std::string> HeaderColumns(const table::CsvRecord& header)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < header.size(); ++i) names.emplace_back(header[i]);
+    return names;
+}
+
+}  // namespace
+
+RoleColumns FindRoles(const table::CsvRecord& header, const RoleNames& named, bool groupByName)
+{
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < header.size(); ++i) keys.push_back(table::NameKey(header[i]));
+    const auto find = [&](std::string_view key) -> std::optional<std::size_t> {
+        const auto at = std::find(keys.begin(), keys.end(), key);
+        if (at == keys.end()) return std::nullopt;
+        return static_cast<std::size_t>(at - keys.begin());
+    };
+    RoleColumns roles;
+    std::vector<std::size_t> taken;
+    for (Role role : kRoles) {
+        const std::string& name = named[static_cast<std::size_t>(role)];
+        if (name.empty()) continue;
+        roles[role] = find(table::NameKey(name));
+        if (!roles[role]) {
+            throw DataError({.problem = DataProblem::NamedColumnMissing,
+                             .line = header.line(),
+                             .column = name,
+                             .role = role,
+                             .header = HeaderColumns(header)});
+        }
+        taken.push_back(*roles[role]);
+    }
+    // A column named for one role is not found by name for another.
+    for (Role role : kRoles) {
+        if (roles[role] || !named[static_cast<std::size_t>(role)].empty()) continue;
+        const std::vector<std::string_view> aliases =
+            role == Role::Group && groupByName ? std::vector<std::string_view>{"group"} : Aliases(role);
+        for (std::string_view alias : aliases) {
+            const std::optional<std::size_t> at = find(alias);
+            if (at && std::find(taken.begin(), taken.end(), *at) == taken.end()) {
+                roles[role] = at;
+                break;
+            }
+        }
+    }
+    // A group of each participant alone is no group: the participant column
+    // was named where the group's was meant.
+    if (const std::optional<std::size_t> group = roles[Role::Group]) {
+        const auto aliases = Aliases(Role::Participant);
+        const bool participantsName = std::find(aliases.begin(), aliases.end(), keys[*group]) != aliases.end();
+        if (roles[Role::Participant] == group || (!roles[Role::Participant] && participantsName)) {
+            throw DataError({.problem = DataProblem::GroupIsParticipant, .line = header.line(), .column = std::string(header[*group])});
+        }
+    }
+    return roles;
+}
+
+bool HasLayout(const table::CsvRecord& header, const RoleNames& named, bool groupByName)
+{
+    try {
+        const RoleColumns roles = FindRoles(header, named, groupByName);
+        return roles[Role::Participant] && (roles[Role::Hits] || roles[Role::Stimulus]);
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+Layout SettleLayout(const table::CsvRecord& header, RoleColumns& roles, const RoleNames& named, std::optional<Layout> chosen)
+{
+    const long line = header.line();
+    const bool counts = roles[Role::Hits] || roles[Role::FalseAlarms] || roles[Role::Misses] ||
+                        roles[Role::CorrectRejections];
+    const bool trials = roles[Role::Stimulus] || roles[Role::Response] || roles[Role::Correct];
+    if (!chosen && counts == trials) {
+        throw DataError({.problem = DataProblem::UnknownLayout, .line = line, .both = counts, .header = HeaderColumns(header)});
+    }
+    const Layout layout = chosen ? *chosen : counts ? Layout::Counts : Layout::Trials;
+    const auto isNamed = [&](Role role) { return !named[static_cast<std::size_t>(role)].empty(); };
+    if (layout == Layout::Trials && roles[Role::Response] && roles[Role::Correct]) {
+        if (isNamed(Role::Correct) && !isNamed(Role::Response)) roles[Role::Response].reset();
+        else if (!isNamed(Role::Correct)) roles[Role::Correct].reset();
+    }
+    std::vector<std::pair<Role, std::string>> found;
+    std::vector<RoleNeed> missing;
+    for (const RoleNeed& need : Needs(layout)) {
+        const bool first = roles[need.role].has_value();
+        const bool second = need.orElse && roles[*need.orElse];
+        if (first && second) {
+            throw DataError({.problem = DataProblem::AmbiguousRoles,
+                             .line = line,
+                             .column = std::string(header[*roles[need.role]]),
+                             .otherColumn = std::string(header[*roles[*need.orElse]]),
+                             .role = need.role,
+                             .otherRole = need.orElse});
+        }
+        if (first || second) {
+            const Role role = first ? need.role : *need.orElse;
+            found.emplace_back(role, std::string(header[*roles[role]]));
+        } else {
+            missing.push_back(need);
+        }
+    }
+    if (!missing.empty()) {
+        throw DataError({.problem = DataProblem::MissingRoles,
+                         .line = line,
+                         .layout = layout,
+                         .needs = Needs(layout),
+                         .missing = std::move(missing),
+                         .found = std::move(found),
+                         .header = HeaderColumns(header)});
+    }
+    return layout;
+}
+
+}  // namespace sdt::runs

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/study/input.h"
+#include "analysis/study/row.h"
+#include "table/byte_source.h"
+#include "runs/options.h"
+#include "runs/row_result.h"
+
+namespace sdt::runs {
+
+// Reads a study table (per session s: hits{s}, signal{s}, fas{s}, noise{s},
+// or the rates h{s} and f{s} with signal{s} and noise{s}; other columns are
+// passed through in front) and writes one row of every study value for each
+// input row, in order, in the table's dialect, followed by the correction,
+// an error code and the reason. Returns how the rows came out: refused,
+// with values left empty (by a rate of 0 or 1, or otherwise), or complete.
+// An unreadable table throws table::TableError naming the line.
+//
+// Where `results` is given, each row's values (for a picture of them) are
+// kept there too, in input order, for at most `keepAtMost` rows (a picture
+// of more is not drawn: their memory would be spent for nothing), and
+// `labelColumn` names the column their labels come from.
+struct StudyRowResult {
+    long line;
+    std::string label;  // the first passed-through field, empty where there is none
+    std::optional<study::Row> row;
+    std::string code;   // the row's error code
+    std::string error;  // the same in words
+};
+
+RowTally WriteStudyTable(table::ByteSource& in, std::ostream& out, const Options& options, const study::Settings& settings,
+                         std::vector<StudyRowResult>* results = nullptr, std::string* labelColumn = nullptr,
+                         std::size_t keepAtMost = SIZE_MAX);
+
+}  // namespace sdt::runs

@@ -1,0 +1,183 @@
+#include "study_window/problem_words.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "study_window/options_panel.h"
+#include "table/csv.h"
+
+namespace sdt::study_window {
+
+namespace {
+
+using runs::DataProblem;
+using runs::Role;
+using table::TableProblem;
+
+class Problems {
+    Q_DECLARE_TR_FUNCTIONS(Problems)
+};
+
+QString Name(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString Quoted(const std::string& text) { return Problems::tr("\u201c%1\u201d").arg(Name(text)); }
+
+QString Columns(const std::vector<std::string>& header)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < header.size() && i < 12; ++i) names << Quoted(header[i].substr(0, 40));
+    if (header.size() > 12) names << QStringLiteral("…");
+    return names.join(Problems::tr(", "));
+}
+
+QString Delimiter(char delimiter)
+{
+    switch (delimiter) {
+    case ';': return Problems::tr("semicolon");
+    case '\t': return Problems::tr("tab");
+    default: return Problems::tr("comma");
+    }
+}
+
+QString Need(const runs::RoleNeed& need)
+{
+    return need.orElse ? Problems::tr("%1 or %2").arg(RoleLabel(need.role), RoleLabel(*need.orElse)) : RoleLabel(need.role);
+}
+
+QString Needs(const std::vector<runs::RoleNeed>& needs)
+{
+    QStringList names;
+    for (const runs::RoleNeed& need : needs) names << Need(need);
+    return names.join(Problems::tr(", "));
+}
+
+QString Missing(const std::string& value)
+{
+    return value.empty() ? Problems::tr("is empty") : Problems::tr("holds the missing value %1").arg(Quoted(value));
+}
+
+QString Words(const std::vector<std::string>& words)
+{
+    QStringList list;
+    for (const std::string& word : words) list << Name(word);
+    return list.join(Problems::tr(", "));
+}
+
+QString Text(const table::TableFault& f)
+{
+    const QString column = f.columnInHeader ? Quoted(f.column) : Name(f.column);
+    switch (f.problem) {
+    case TableProblem::ReadFailed:
+        return f.reason.empty() ? Problems::tr("the file could not be read") : Problems::tr("the file could not be read: %1").arg(Name(f.reason));
+    case TableProblem::CarriageReturn: return Problems::tr("a carriage return outside quotes");
+    case TableProblem::UnclosedQuote: return Problems::tr("a quoted field is not closed");
+    case TableProblem::TextAfterQuote: return Problems::tr("text after the closing quote of a field");
+    case TableProblem::QuoteInField: return Problems::tr("a quote inside a field that is not quoted");
+    case TableProblem::RecordTooLong: return Problems::tr("the row is longer than %1 bytes").arg(table::kMaxRecordBytes);
+    case TableProblem::TooManyFields: return Problems::tr("the row has more than %1 fields").arg(table::kMaxRecordFields);
+    case TableProblem::NoHeader: return Problems::tr("the table is empty: it has no header row");
+    case TableProblem::Utf16: return Problems::tr("the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: CSV UTF-8)");
+    case TableProblem::MissingColumn:
+        if (f.header.splitsBetter) {
+            return Problems::tr("no column named %1; the header seems to be separated by %2: choose it under Separator")
+                .arg(column, Delimiter(f.header.splitsBetter));
+        }
+        return Problems::tr("no column named %1; the header has the columns %2").arg(column, Columns(f.header.columns));
+    case TableProblem::RepeatedColumn: return Problems::tr("the column %1 appears twice").arg(column);
+    case TableProblem::ResultColumnName: return Problems::tr("the column %1 has the name of a result column").arg(column);
+    case TableProblem::FieldCount: return Problems::tr("the row has %1 fields, the header %2").arg(f.fields).arg(f.headerFields);
+    case TableProblem::MissingFilterColumn:
+        return Problems::tr("the rows to keep name %1, which is not a column").arg(Quoted(f.column));
+    }
+    return {};
+}
+
+QString Text(const runs::DataFault& f)
+{
+    const QString column = Quoted(f.column);
+    switch (f.problem) {
+    case DataProblem::NoSessionRates: return Problems::tr("session %1 has neither counts nor rates").arg(f.session);
+    case DataProblem::CountsAndRates:
+        return Problems::tr("session %1 is given both as counts and as rates (%2); keep the columns of one")
+            .arg(f.session)
+            .arg(Words(f.given));
+    case DataProblem::MissingPartner:
+        return Problems::tr("the column %1 has no column %2 beside it").arg(Name(f.column), Name(f.partner));
+    case DataProblem::NamedColumnMissing:
+        return Problems::tr("the column %1 chosen as %2 is not in the table").arg(column, RoleLabel(*f.role));
+    case DataProblem::UnknownLayout:
+        return Problems::tr("cannot tell whether the table holds trials or counts: choose the columns under Roles (the "
+                  "header has %1)")
+            .arg(Columns(f.header));
+    case DataProblem::AmbiguousRoles:
+        return Problems::tr("two columns could be the %1: %2 and %3; choose one under Roles")
+            .arg(Need({*f.role, f.otherRole}), column, Quoted(f.otherColumn));
+    case DataProblem::MissingRoles:
+        return Problems::tr("a table of this kind needs %1; not found: %2; choose the columns under Roles")
+            .arg(Needs(f.needs), Needs(f.missing));
+    case DataProblem::UnknownValue:
+        return Problems::tr("column %1: %2 is not a value it takes (%3 for yes, %4 for no); set the words under Values")
+            .arg(column, Quoted(f.value), Words(f.values.yes), Words(f.values.no));
+    case DataProblem::EmptyResponse:
+        return Problems::tr("column %1 %2: a trial without a response; choose what to do with it under Missing responses")
+            .arg(column, Missing(f.value));
+    case DataProblem::MissingStimulus:
+        return Problems::tr("column %1 %2: a trial without a stimulus").arg(column, Missing(f.value));
+    case DataProblem::EmptyParticipant: return Problems::tr("column %1 is empty: a trial of no participant").arg(column);
+    case DataProblem::DuplicateCell:
+        return (f.role ? Problems::tr("participant %1 in condition %2 has a second row (the first is on line %3)")
+                             .arg(Quoted(f.participant), Quoted(f.condition))
+                       : Problems::tr("participant %1 has a second row (the first is on line %2)").arg(Quoted(f.participant)))
+            .arg(f.firstLine);
+    case DataProblem::GroupChanges:
+        return Problems::tr("participant %1 is in group %2 here but was in %3 on line %4")
+            .arg(Quoted(f.participant), Quoted(f.value), Quoted(f.otherValue))
+            .arg(f.firstLine);
+    case DataProblem::GroupIsParticipant:
+        return Problems::tr("the group column %1 holds the participants; a group is what participants share").arg(column);
+    case DataProblem::TooManyLevels:
+        if (f.rows) {
+            return Problems::tr("column %1, chosen as %2, has %3 different values in %4 rows: was it chosen by mistake?")
+                .arg(column, RoleLabel(*f.role))
+                .arg(f.levels)
+                .arg(f.rows);
+        }
+        return Problems::tr("column %1, chosen as %2, has more than %3 different values: was it chosen by mistake?")
+            .arg(column, RoleLabel(*f.role))
+            .arg(f.levels);
+    }
+    return {};
+}
+
+QString AtLine(long line, const QString& text) { return Problems::tr("Line %1: %2").arg(line).arg(text); }
+
+}  // namespace
+
+QString RoleLabel(Role role)
+{
+    switch (role) {
+    case Role::Participant: return OptionsPanel::tr("Participant");
+    case Role::Condition: return OptionsPanel::tr("Condition");
+    case Role::Group: return OptionsPanel::tr("Group");
+    case Role::Stimulus: return OptionsPanel::tr("Stimulus");
+    case Role::Response: return OptionsPanel::tr("Response");
+    case Role::Correct: return OptionsPanel::tr("Correct");
+    case Role::Hits: return OptionsPanel::tr("Hits");
+    case Role::Misses: return OptionsPanel::tr("Misses");
+    case Role::FalseAlarms: return OptionsPanel::tr("False alarms");
+    case Role::CorrectRejections: return OptionsPanel::tr("Correct rejections");
+    case Role::SignalTrials: return OptionsPanel::tr("Signal trials");
+    case Role::NoiseTrials: return OptionsPanel::tr("Noise trials");
+    }
+    return {};
+}
+
+QString ProblemText(const table::TableError& error) { return AtLine(error.line(), Text(error.fault())); }
+
+QString ProblemText(const runs::DataError& error) { return AtLine(error.line(), Text(error.fault())); }
+
+QString ProblemText(const runs::RowSetAside& problem)
+{
+    return std::visit([](const auto& error) { return ProblemText(error); }, problem);
+}
+
+}  // namespace sdt::study_window

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "analysis/study/input.h"
+#include "analysis/study/row.h"
+#include "runs/data_error.h"
+#include "runs/roles.h"
+#include "table/table_error.h"
+
+// The window's words for what is wrong with a table, a row or a cell, in
+// the window's own terms, through the translation catalogue.
+namespace sdt::study_window {
+
+QString RoleLabel(runs::Role role);  // "Participant", "False alarms", ...
+
+// "Line 3: ..."
+QString ProblemText(const table::TableError& error);
+QString ProblemText(const runs::DataError& error);
+QString ProblemText(const runs::RowSetAside& problem);
+
+
+}  // namespace sdt::study_window

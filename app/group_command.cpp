@@ -13,7 +13,7 @@
 #include "app/terminal.h"
 #include "runs/group_run.h"
 #include "io/printable.h"
-#include "io/report_file.h"
+#include "io/atomic_file.h"
 #include "io/texts.h"
 #include "plot/study_figures.h"
 

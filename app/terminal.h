@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "io/exit_status.h"
 #include "table/byte_source.h"
 #include "runs/options.h"
 #include "runs/row_result.h"
@@ -16,11 +17,11 @@
 // failed write to standard output is told.
 namespace sdt::terminal {
 
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitCalculationStopped = 1;  // or: some row has an error or an empty value
-inline constexpr int kExitBadInput = 2;            // an argument refused, or unreadable input
-inline constexpr int kExitOutputFailed = 3;        // standard output could not be written
-inline constexpr int kExitOutOfMemory = 4;         // memory ran out
+using io::kExitBadInput;
+using io::kExitCalculationStopped;
+using io::kExitOutOfMemory;
+using io::kExitOutputFailed;
+using io::kExitSuccess;
 
 void PrintHelp(Mode mode, std::FILE* to);
 

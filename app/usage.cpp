@@ -262,14 +262,5 @@ void PrintHelp(Mode mode, std::FILE* to)
     }
 }
 
-int FinishOutput(int status)
-{
-    const bool streamFailed = !std::cout.flush();
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) || streamFailed) {
-        std::fprintf(stderr, "sdtreport: writing to standard output failed: %s\n", std::strerror(errno));
-        return kExitOutputFailed;
-    }
-    return status;
-}
 
 }  // namespace sdt::terminal

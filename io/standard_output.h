@@ -2,11 +2,9 @@
 
 // How the windows end --help and --version: an answer that did not reach
 // standard output is a failure, with sdtreport's status.
-namespace sdt::io {
+#include "io/exit_status.h"
 
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitOutputFailed = 3;
+namespace sdt::io {
 
 // Flushes standard output; on failure says so on standard error, named after
 // `program`, and gives kExitOutputFailed, otherwise kExitSuccess.

@@ -5,7 +5,7 @@
 #include "analysis/report/input_syntax.h"
 #include "io/cp932.h"
 #include "io/printable.h"
-#include "io/report_file.h"
+#include "io/atomic_file.h"
 
 namespace sdt::texts {
 

@@ -16,7 +16,7 @@
 #include <optional>
 #include <variant>
 
-#include "io/report_file.h"
+#include "io/atomic_file.h"
 #include "plot/draw.h"
 
 namespace sdt::plot {
@@ -117,32 +117,55 @@ std::string RenderPng(const Figure& figure, Size size)
     return buffer.data().toStdString();
 }
 
-// Qt writes the clock's time as the creation date, always as D:YYYYMMDDHHmmSSZ
-// when the time zone is UTC; the same length of another date keeps every
-// offset of the file.
+// Moves back by `by` every offset the cross-reference table and startxref
+// give past `from`.
+void ShiftOffsets(std::string& pdf, std::size_t from, std::size_t by)
+{
+    const std::size_t table = pdf.rfind("\nxref\n");
+    const std::size_t start = pdf.rfind("startxref\n");
+    if (table == std::string::npos || start == std::string::npos || table > start) return;
+    // Each entry: ten digits of offset, a blank, five of generation, " n" or " f", and its end.
+    constexpr std::size_t kEntry = 20;
+    std::size_t at = pdf.find('\n', table + 6);  // past the line "0 count"
+    for (at = at == std::string::npos ? start : at + 1; at + kEntry <= start; at += kEntry) {
+        if (pdf.compare(at + 16, 2, " n") != 0) continue;
+        const std::size_t offset = std::stoull(pdf.substr(at, 10));
+        if (offset <= from) continue;
+        char digits[11];
+        std::snprintf(digits, sizeof digits, "%010zu", offset - by);
+        pdf.replace(at, 10, digits);
+    }
+    const std::size_t number = start + std::strlen("startxref\n");
+    const std::size_t end = pdf.find_first_not_of("0123456789", number);
+    if (end == std::string::npos || end == number) return;
+    const std::size_t offset = std::stoull(pdf.substr(number, end - number));
+    if (offset > from) pdf.replace(number, end - number, std::to_string(offset - by));
+}
+
+// Qt writes the clock's time as the creation date, in local time with its
+// offset; the date written instead is SOURCE_DATE_EPOCH's, or 1970, in UTC,
+// whatever the time zone, with the offsets after it moved to match.
 void FixCreationDate(std::string& pdf)
 {
-    const std::string key = "/CreationDate (D:";
+    const std::string key = "/CreationDate (";
     const std::size_t at = pdf.find(key);
     if (at == std::string::npos) return;
+    const std::size_t from = at + key.size();
+    const std::size_t to = pdf.find(')', from);
+    if (to == std::string::npos) return;
     const std::time_t when = SourceDateEpoch().value_or(0);
     std::tm utc{};
     char date[16];
     if (!gmtime_r(&when, &utc) || std::strftime(date, sizeof date, "%Y%m%d%H%M%S", &utc) != 14) return;
-    const std::size_t from = at + key.size();
-    if (pdf.size() >= from + 15 && pdf[from + 14] != ')') pdf.replace(from, 14, date);
+    const std::string written = "D:" + std::string(date) + "Z";
+    if (written.size() > to - from) return;
+    const std::size_t by = to - from - written.size();
+    pdf.replace(from, to - from, written);
+    if (by > 0) ShiftOffsets(pdf, from, by);
 }
 
 std::string RenderPdf(const Figure& figure, Size size)
 {
-    // Qt gives the date in local time with its offset; in UTC it has one length.
-    // Changing the environment is safe while no other thread reads it: the
-    // window's worker threads read and analyse a table, which asks for no
-    // variable and no local time.
-    const char* zone = std::getenv("TZ");
-    const std::string savedZone = zone ? zone : "";
-    setenv("TZ", "UTC", 1);
-    tzset();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -154,9 +177,6 @@ std::string RenderPdf(const Figure& figure, Size size)
         std::visit([&](const auto& f) { pdf.setTitle(QString::fromStdString(f.title)); }, figure);
         Paint(pdf, figure, QRectF(0, 0, size.width, size.height));
     }
-    if (zone) setenv("TZ", savedZone.c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
     std::string bytes = buffer.data().toStdString();
     FixCreationDate(bytes);
     return bytes;

@@ -52,16 +52,6 @@ private:
     table::FieldRow& row_;
 };
 
-std::string_view MethodName(group::Method method)
-{
-    switch (method) {
-    case group::Method::None: return "";
-    case group::Method::Exact: return "exact";
-    case group::Method::NormalCorrected: return "normal approximation, tie and continuity corrected";
-    }
-    return "";
-}
-
 std::string Name(const std::vector<std::string>& names, const std::optional<std::size_t>& at)
 {
     return at ? names[*at] : std::string();
@@ -137,7 +127,7 @@ table::OutputTable TestsTable(const std::vector<IndexResult>& results, int digit
                 line.Number(x.statistic).Number(x.df1).Number(x.df2).Number(x.p).Number(t.pHolm);
                 line.Number(x.estimate).Number(x.lo).Number(x.hi);
                 line.Number(x.effect).Number(x.effectLo).Number(x.effectHi).Number(x.epsilon).Number(x.pCorrected);
-                line.Text(MethodName(x.method));
+                line.Text(group::MethodCode(x.method));
                 line.Text(x.undefined ? UndefinedText(*x.undefined) : std::string());
             }};
 }

@@ -25,13 +25,13 @@ int main(int argc, char** argv)
         return sdt::io::FinishStandardOutput("sdtstudy");
     case CommandLine::Action::Refused:
         std::fprintf(stderr, "sdtstudy: %s\nTry 'sdtstudy --help' for more information.\n", line.problem.c_str());
-        return sdt::io::kExitUsage;
+        return sdt::io::kExitBadInput;
     case CommandLine::Action::OpenWindow:
         break;
     }
     if (const std::string missing = sdt::io::MissingDisplay(argc, argv); !missing.empty()) {
         std::fprintf(stderr, "sdtstudy: %s\n", missing.c_str());
-        return sdt::io::kExitUsage;
+        return sdt::io::kExitBadInput;
     }
     QApplication app(argc, argv);
     SetUpApplication(app, line.language);

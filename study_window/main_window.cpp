@@ -26,7 +26,7 @@
 
 #include <cstring>
 
-#include "io/report_file.h"
+#include "io/atomic_file.h"
 #include "plot/render.h"
 #include "sdt_version.h"
 #include "study_window/computation.h"

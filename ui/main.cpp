@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     if (const int status = AnswerWithoutWindow(argc, argv); status >= 0) return status;
     if (const std::string missing = sdt::io::MissingDisplay(argc, argv); !missing.empty()) {
         std::fprintf(stderr, "sdtcompare: %s\n", missing.c_str());
-        return sdt::io::kExitUsage;
+        return sdt::io::kExitBadInput;
     }
     QApplication app(argc, argv);
     sdt::ui::SetUpApplication(app, argv[0]);

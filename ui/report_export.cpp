@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "io/report_file.h"
+#include "io/atomic_file.h"
 
 namespace sdt::ui {
 

@@ -137,6 +137,16 @@ void EachParticipant(const IndexData& data, IndexAnalysis& out)
 
 }  // namespace
 
+std::string_view MethodCode(Method method)
+{
+    switch (method) {
+    case Method::None: return "";
+    case Method::Exact: return "exact";
+    case Method::NormalCorrected: return "normal approximation, tie and continuity corrected";
+    }
+    return "";
+}
+
 std::string_view TestCode(TestKind kind)
 {
     switch (kind) {

@@ -47,6 +47,8 @@ enum class TestKind {
 // "friedman", "pairwise_t", "welch_t", "mann_whitney", "welch_anova",
 // "kruskal", "participant_chisq".
 std::string_view TestCode(TestKind kind);
+// How a p was found, as the tests table writes it: "exact", ...; empty for none.
+std::string_view MethodCode(Method method);
 
 // A test and what it is about; the levels compared are conditions in a
 // within test, groups in a between test, and a test of one participant

@@ -4,7 +4,7 @@
 
 #include "io/cp932.h"
 #include "analysis/report/input_syntax.h"
-#include "io/report_file.h"
+#include "io/atomic_file.h"
 #include "numerics/report/calculation_error.h"
 #include "tests/expected_texts.h"
 

@@ -9,6 +9,8 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -404,6 +406,41 @@ TEST(Plot, SourceDateEpochIsTakenOnlyInRange)
     EXPECT_EQ(SourceDateEpochProblem(), "");
     unsetenv("SOURCE_DATE_EPOCH");
     EXPECT_EQ(SourceDateEpochProblem(), "");
+}
+
+// The PDF is the same bytes in every time zone, its cross-references
+// pointing where the objects are, and the time zone is never changed to
+// make it so: other threads may be reading it.
+TEST(Plot, APdfIsTheSameInEveryTimeZone)
+{
+    const char* saved = std::getenv("TZ");
+    const std::string savedZone = saved ? saved : "";
+    std::vector<std::string> pdfs;
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/St_Johns", "Pacific/Kiritimati"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        pdfs.push_back(Render(Roc(), Format::Pdf, {400, 250}));
+        EXPECT_STREQ(std::getenv("TZ"), zone);
+        EXPECT_EQ(pdfs.back(), pdfs.front()) << zone;
+    }
+    if (saved) setenv("TZ", savedZone.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+    // Every object is where the table says.
+    const std::string& pdf = pdfs.front();
+    const std::size_t table = pdf.rfind("\nxref\n");
+    ASSERT_NE(table, std::string::npos);
+    std::size_t at = pdf.find('\n', table + 6) + 1;
+    int objects = 0;
+    for (; pdf.compare(at, 7, "trailer") != 0; at += 20) {
+        if (pdf.compare(at + 16, 2, " n") != 0) continue;
+        const std::size_t offset = std::stoull(pdf.substr(at, 10));
+        EXPECT_NE(pdf.substr(offset, 24).find(" 0 obj"), std::string::npos) << offset;
+        ++objects;
+    }
+    EXPECT_GT(objects, 3);
+    const std::size_t start = pdf.rfind("startxref\n") + 10;
+    EXPECT_EQ(std::stoull(pdf.substr(start)), table + 1);
 }
 
 // A study's conditions picture: its caption's test names the participants

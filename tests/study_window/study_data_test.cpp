@@ -30,13 +30,6 @@ ReadOptions ByGroup()
     return reading;
 }
 
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) text += line + '\n';
-    return text;
-}
-
 std::string Replaced(std::string text, char from, char to)
 {
     std::replace(text.begin(), text.end(), from, to);

@@ -1,4 +1,4 @@
-#include "io/report_file.h"
+#include "io/atomic_file.h"
 
 #include <fcntl.h>
 #include <limits.h>

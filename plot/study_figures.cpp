@@ -132,7 +132,7 @@ ForestFigure ForestOf(const std::vector<runs::StudyRowResult>& rows, group::Grou
             if (comparison->lo) row.lo = static_cast<double>(*comparison->lo);
             if (comparison->hi) row.hi = static_cast<double>(*comparison->hi);
         } else {
-            row.error = r.code.empty() ? "no difference" : "error: " + r.code;
+            row.error = r.verdict.code.empty() ? "no difference" : "error: " + r.verdict.code;
         }
         figure.rows.push_back(std::move(row));
     }

@@ -15,11 +15,11 @@ namespace sdt::runs {
 // with it as kinds (for a face's own words), and as the table's error code
 // and English reason (empty for a complete row).
 struct RowVerdict {
-    std::string code;
-    std::string error;
+    std::string code{};
+    std::string error{};
     RowResult result = RowResult::Complete;
-    std::optional<study::InputError> refused;
-    std::vector<study::RowProblem> problems;
+    std::optional<study::InputError> refused{};
+    std::vector<study::RowProblem> problems{};
 };
 
 // A row whose input was refused; `where` goes in front of the words.

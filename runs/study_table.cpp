@@ -151,7 +151,7 @@ RowTally WriteStudyTable(table::ByteSource& in, std::ostream& out, const Options
             std::lock_guard lock(taken);
             if (results->size() < keepAtMost) {
                 results->push_back({record.line(), passed.empty() ? std::string() : std::string(record[passed[0]]),
-                                    computed.row, computed.verdict.code, computed.verdict.error});
+                                    computed.row, computed.verdict});
             }
         }
         return static_cast<std::size_t>(computed.verdict.result);

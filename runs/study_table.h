@@ -11,6 +11,7 @@
 #include "analysis/study/row.h"
 #include "table/byte_source.h"
 #include "runs/options.h"
+#include "runs/row_verdict.h"
 #include "runs/row_result.h"
 
 namespace sdt::runs {
@@ -31,8 +32,7 @@ struct StudyRowResult {
     long line;
     std::string label;  // the first passed-through field, empty where there is none
     std::optional<study::Row> row;
-    std::string code;   // the row's error code
-    std::string error;  // the same in words
+    RowVerdict verdict;
 };
 
 RowTally WriteStudyTable(table::ByteSource& in, std::ostream& out, const Options& options, const study::Settings& settings,

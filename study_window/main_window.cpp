@@ -276,7 +276,7 @@ void StudyWindow::ShowOutcome(Finished& outcome)
         }
     }
     if (outcome.analysis) {
-        for (const std::string& message : outcome.analysis->messages) notes << FromUtf8(message);
+        notes << outcome.analysis->messages;
         const std::size_t rows = outcome.analysis->cells.rows.size();
         results_->Show(std::move(*outcome.analysis), loaded_ && loaded_->studyTable);
         statusBar()->showMessage(loaded_ && loaded_->studyTable ? tr("%1: %n comparison(s)", "", int(rows)).arg(SourceName(source_))

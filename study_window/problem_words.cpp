@@ -148,6 +148,73 @@ QString Text(const runs::DataFault& f)
     return {};
 }
 
+QString FieldWords(study::InputField field)
+{
+    using study::InputField;
+    switch (field) {
+    case InputField::Hits: return Problems::tr("the number of hits");
+    case InputField::SignalTrials: return Problems::tr("the number of signal trials");
+    case InputField::FalseAlarms: return Problems::tr("the number of false alarms");
+    case InputField::NoiseTrials: return Problems::tr("the number of noise trials");
+    case InputField::Misses: return Problems::tr("the number of misses");
+    case InputField::CorrectRejections: return Problems::tr("the number of correct rejections");
+    case InputField::HitRate: return Problems::tr("the hit rate");
+    case InputField::FalseAlarmRate: return Problems::tr("the false-alarm rate");
+    case InputField::Level: return Problems::tr("the confidence level");
+    case InputField::Digits: return Problems::tr("the number of digits");
+    }
+    return {};
+}
+
+// The field, of its session where a row has two.
+QString FieldOf(study::InputField field, int session)
+{
+    return session > 0 ? Problems::tr("%1 of session %2").arg(FieldWords(field)).arg(session) : FieldWords(field);
+}
+
+QString InputText(const study::InputError& error)
+{
+    using study::InputErrorKind;
+    const QString what = FieldOf(error.field(), error.session());
+    const QString text = Quoted(error.text());
+    switch (error.kind()) {
+    case InputErrorKind::MissingValue:
+        return error.text().empty() ? Problems::tr("%1 is empty").arg(what)
+                                    : Problems::tr("%1, %2, is a missing value").arg(what, text);
+    case InputErrorKind::NotACount: return Problems::tr("%1, %2, is not a count (a whole number from 0)").arg(what, text);
+    case InputErrorKind::CountTooLarge: return Problems::tr("%1 is larger than 2^62").arg(what);
+    case InputErrorKind::NoTrials: return Problems::tr("%1 is 0; the rates need at least one trial of each kind").arg(what);
+    case InputErrorKind::HitsExceedTrials: return Problems::tr("more hits than signal trials");
+    case InputErrorKind::FalseAlarmsExceedTrials: return Problems::tr("more false alarms than noise trials");
+    case InputErrorKind::NotANumber:
+        return error.text().empty() ? Problems::tr("%1 is empty").arg(what)
+                                    : Problems::tr("%1, %2, is not a number").arg(what, text);
+    case InputErrorKind::WrongDecimal:
+        return Problems::tr("%1, %2, has the other decimal mark; choose it under Decimal mark").arg(what, text);
+    case InputErrorKind::TooSmall: return Problems::tr("%1, %2, is above 0 but too small to be held").arg(what, text);
+    case InputErrorKind::RateOutOfRange: return Problems::tr("%1, %2, is not a number from 0 to 1").arg(what, text);
+    case InputErrorKind::LevelOutOfRange: return Problems::tr("the confidence level must lie between 0 and 1");
+    case InputErrorKind::DigitsOutOfRange: return Problems::tr("the digits must be a whole number from 2 to 21");
+    }
+    return {};
+}
+
+QString RowText(const study::RowProblem& problem)
+{
+    using study::RowProblemKind;
+    const QString value = QString::fromStdString(problem.value);
+    switch (problem.kind) {
+    case RowProblemKind::RateAtBound:
+        return Problems::tr("%1 is %2 and has no normal deviate; a correction (under Correction) gives the indices "
+                            "that need it")
+            .arg(FieldOf(study::RateCellField(problem.cell), problem.session))
+            .arg(problem.atOne ? 1 : 0);
+    case RowProblemKind::OutOfRange: return Problems::tr("%1 is too large to be held and is left empty").arg(value);
+    case RowProblemKind::Undefined: return Problems::tr("%1 is undefined and is left empty").arg(value);
+    }
+    return {};
+}
+
 QString AtLine(long line, const QString& text) { return Problems::tr("Line %1: %2").arg(line).arg(text); }
 
 }  // namespace
@@ -174,6 +241,14 @@ QString RoleLabel(Role role)
 QString ProblemText(const table::TableError& error) { return AtLine(error.line(), Text(error.fault())); }
 
 QString ProblemText(const runs::DataError& error) { return AtLine(error.line(), Text(error.fault())); }
+
+QString VerdictText(const runs::RowVerdict& verdict)
+{
+    if (verdict.refused) return InputText(*verdict.refused);
+    QStringList problems;
+    for (const study::RowProblem& problem : verdict.problems) problems << RowText(problem);
+    return problems.join(Problems::tr("; "));
+}
 
 QString ProblemText(const runs::RowSetAside& problem)
 {

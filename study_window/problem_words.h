@@ -6,6 +6,7 @@
 #include "analysis/study/row.h"
 #include "runs/data_error.h"
 #include "runs/roles.h"
+#include "runs/row_verdict.h"
 #include "table/table_error.h"
 
 // The window's words for what is wrong with a table, a row or a cell, in
@@ -18,6 +19,10 @@ QString RoleLabel(runs::Role role);  // "Participant", "False alarms", ...
 QString ProblemText(const table::TableError& error);
 QString ProblemText(const runs::DataError& error);
 QString ProblemText(const runs::RowSetAside& problem);
+
+// What is wrong with a cell's or a row's counts, rates or values; empty for
+// a complete one.
+QString VerdictText(const runs::RowVerdict& verdict);
 
 
 }  // namespace sdt::study_window

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "runs/cells_table.h"
@@ -186,24 +187,32 @@ void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Anal
     out.figures.push_back(plot::ConditionsOf(run->study, run->drawn, options.settings.level));
     out.figures.push_back(plot::RocOf(run->study));
     if (cells.cells.empty()) {
-        out.messages.push_back(cells.rowsRead == 0 ? "The table has no rows after its header."
-                               : cells.rows == 0   ? "No rows are left after the rows to keep."
-                                                   : "No cells: every row was set aside or left out.");
+        out.messages << (cells.rowsRead == 0 ? Problems::tr("The table has no rows after its header.")
+                         : cells.rows == 0   ? Problems::tr("No rows are left after the rows to keep.")
+                                             : Problems::tr("No cells: every row was set aside or left out."));
     }
     if (cells.trialsLeftOut > 0) {
-        out.messages.push_back(std::to_string(cells.trialsLeftOut) +
-                               " trial(s) without a response or stimulus were left out.");
+        out.messages << Problems::tr("%n trial(s) without a response or stimulus were left out.", "",
+                                     int(std::min<std::uint64_t>(cells.trialsLeftOut, INT_MAX)));
     }
     if (cells.trialsCountedNo > 0) {
-        out.messages.push_back(std::to_string(cells.trialsCountedNo) + " trial(s) without a response counted as no.");
+        out.messages << Problems::tr("%n trial(s) without a response counted as no.", "",
+                                     int(std::min<std::uint64_t>(cells.trialsCountedNo, INT_MAX)));
     }
     for (std::size_t i = 0; i < run->study.results.size(); ++i) {
         const runs::RowVerdict& verdict = run->study.results[i].verdict;
         if (verdict.code.empty()) continue;
         const runs::Cell& cell = cells.cells[i];
-        out.messages.push_back("participant " + cell.participant +
-                               (cell.condition.empty() ? "" : " in condition " + cell.condition) + " (from line " +
-                               std::to_string(cell.line) + "): " + verdict.error);
+        const QString participant = QString::fromStdString(cell.participant);
+        const QString where =
+            cell.condition.empty()
+                ? Problems::tr("participant %1 (from line %2)").arg(participant).arg(cell.line)
+                : Problems::tr("participant %1 in condition %2 (from line %3)")
+                      .arg(participant, QString::fromStdString(cell.condition))
+                      .arg(cell.line);
+        const QString column = cell.refused ? Problems::tr(", column %1").arg(QString::fromStdString(cell.refusedColumn))
+                                            : QString();
+        out.messages << Problems::tr("%1%2: %3").arg(where, column, VerdictText(verdict));
     }
     out.run = std::move(run);
 }
@@ -299,9 +308,10 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
         const group::GroupIndex drawn = compared ? options.plotted : group::GroupIndex::DPrime;
         out.figures.push_back(plot::ForestOf(rows, drawn, options.settings.level));
         for (const runs::StudyRowResult& row : rows) {
-            if (row.code.empty()) continue;
-            out.messages.push_back("line " + std::to_string(row.line) +
-                                   (row.label.empty() ? "" : " (" + row.label + ")") + ": " + row.error);
+            if (row.verdict.code.empty()) continue;
+            const QString line = row.label.empty() ? Problems::tr("Line %1").arg(row.line)
+                                                   : Problems::tr("Line %1 (%2)").arg(row.line).arg(QString::fromStdString(row.label));
+            out.messages << Problems::tr("%1: %2").arg(line, VerdictText(row.verdict));
         }
     }
     return out;

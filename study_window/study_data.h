@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "runs/cell_counts.h"
 #include "runs/group_run.h"
@@ -98,7 +99,7 @@ struct Analysis {
     ShownTable cells, summary, tests;
     std::vector<std::string> report;            // the readable report
     std::vector<plot::Figure> figures;          // conditions and ROC space, or a forest plot
-    std::vector<std::string> messages;          // what is wrong with cells or rows, each naming line, column and value
+    QStringList messages;                       // what is wrong with cells or rows, each naming line, column and value
     study::Correction correction = study::Correction::None;  // the rates' correction
 };
 

@@ -238,6 +238,170 @@
         <source>the table could not be analysed: %1</source>
         <translation>表を分析できませんでした: %1</translation>
     </message>
+    <message>
+        <source>the number of hits</source>
+        <translation>ヒット数</translation>
+    </message>
+    <message>
+        <source>the number of signal trials</source>
+        <translation>信号試行数</translation>
+    </message>
+    <message>
+        <source>the number of false alarms</source>
+        <translation>フォールスアラーム数</translation>
+    </message>
+    <message>
+        <source>the number of noise trials</source>
+        <translation>ノイズ試行数</translation>
+    </message>
+    <message>
+        <source>the number of misses</source>
+        <translation>ミス数</translation>
+    </message>
+    <message>
+        <source>the number of correct rejections</source>
+        <translation>正棄却数</translation>
+    </message>
+    <message>
+        <source>the hit rate</source>
+        <translation>ヒット率</translation>
+    </message>
+    <message>
+        <source>the false-alarm rate</source>
+        <translation>フォールスアラーム率</translation>
+    </message>
+    <message>
+        <source>the confidence level</source>
+        <translation>信頼水準</translation>
+    </message>
+    <message>
+        <source>the number of digits</source>
+        <translation>桁数</translation>
+    </message>
+    <message>
+        <source>%1 of session %2</source>
+        <translation>セッション %2 の%1</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1が空です</translation>
+    </message>
+    <message>
+        <source>%1, %2, is a missing value</source>
+        <translation>%1（%2）は欠損値です</translation>
+    </message>
+    <message>
+        <source>%1, %2, is not a count (a whole number from 0)</source>
+        <translation>%1（%2）は度数（0 以上の整数）ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 2^62</source>
+        <translation>%1が 2^62 を超えています</translation>
+    </message>
+    <message>
+        <source>%1 is 0; the rates need at least one trial of each kind</source>
+        <translation>%1が 0 です。率には各種類 1 試行以上が必要です</translation>
+    </message>
+    <message>
+        <source>more hits than signal trials</source>
+        <translation>ヒット数が信号試行数より多くなっています</translation>
+    </message>
+    <message>
+        <source>more false alarms than noise trials</source>
+        <translation>フォールスアラーム数がノイズ試行数より多くなっています</translation>
+    </message>
+    <message>
+        <source>%1, %2, is not a number</source>
+        <translation>%1（%2）は数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1, %2, has the other decimal mark; choose it under Decimal mark</source>
+        <translation>%1（%2）は別の小数点記号を使っています。「小数点」で選んでください</translation>
+    </message>
+    <message>
+        <source>%1, %2, is above 0 but too small to be held</source>
+        <translation>%1（%2）は 0 より大きいものの、小さすぎて保持できません</translation>
+    </message>
+    <message>
+        <source>%1, %2, is not a number from 0 to 1</source>
+        <translation>%1（%2）は 0 から 1 の数値ではありません</translation>
+    </message>
+    <message>
+        <source>the confidence level must lie between 0 and 1</source>
+        <translation>信頼水準は 0 と 1 の間でなければなりません</translation>
+    </message>
+    <message>
+        <source>the digits must be a whole number from 2 to 21</source>
+        <translation>桁数は 2 から 21 の整数でなければなりません</translation>
+    </message>
+    <message>
+        <source>%1 is %2 and has no normal deviate; a correction (under Correction) gives the indices that need it</source>
+        <translation>%1が %2 のため正規偏差がありません。「補正」で補正を選ぶと、それが必要な指標が求まります</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be held and is left empty</source>
+        <translation>%1は大きすぎて保持できないため空欄にしました</translation>
+    </message>
+    <message>
+        <source>%1 is undefined and is left empty</source>
+        <translation>%1は定義されないため空欄にしました</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>The table has no rows after its header.</source>
+        <translation>表には見出し行のあとに行がありません。</translation>
+    </message>
+    <message>
+        <source>No rows are left after the rows to keep.</source>
+        <translation>残す行の条件で残る行がありません。</translation>
+    </message>
+    <message>
+        <source>No cells: every row was set aside or left out.</source>
+        <translation>セルがありません。すべての行が除外されたか省かれました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trial(s) without a response or stimulus were left out.</source>
+        <translation>
+            <numerusform>反応または刺激のない %n 試行を省きました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trial(s) without a response counted as no.</source>
+        <translation>
+            <numerusform>反応のない %n 試行を「いいえ」と数えました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>participant %1 (from line %2)</source>
+        <translation>参加者 %1（%2 行目から）</translation>
+    </message>
+    <message>
+        <source>participant %1 in condition %2 (from line %3)</source>
+        <translation>条件 %2 の参加者 %1（%3 行目から）</translation>
+    </message>
+    <message>
+        <source>, column %1</source>
+        <translation>、列 %1</translation>
+    </message>
+    <message>
+        <source>%1%2: %3</source>
+        <translation>%1%2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2)</source>
+        <translation>%1 行目（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>sdt::study_window::OptionsPanel</name>

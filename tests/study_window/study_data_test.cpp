@@ -114,8 +114,8 @@ TEST(StudyData, ATwoSessionTableIsComparedRowByRow)
     ASSERT_TRUE(forest);
     EXPECT_NE(forest->axisLabel.find("c"), std::string::npos);
     EXPECT_EQ(outcome.analysis->messages.at(0),
-              "line 3 (S02): the hit rate of session 1 is 1 and has no normal deviate; --correction half or "
-              "loglinear gives the indices that need it");
+              "Line 3 (S02): the hit rate of session 1 is 1 and has no normal deviate; a correction (under "
+              "Correction) gives the indices that need it");
 
     // With Windows line ends the first line still shows a two-session table.
     std::string crlf;

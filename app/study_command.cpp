@@ -96,13 +96,15 @@ int RunStudy(const Arguments& arguments)
         }
         return RunOnFile(file, PlotOutputs(plotOptions), [&](table::ByteSource& in) {
             std::vector<runs::StudyRowResult> rows;
-            std::string labelColumn;
+            std::vector<std::string> passThroughNames;
             const runs::RowTally tally = runs::WriteStudyTable(in, std::cout, options, settings, &rows,
-                                                                 &labelColumn, plot::kMaxForestRows);
+                                                                 &passThroughNames, plot::kMaxForestRows);
             int status = FinishOutput(tally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
             if (!tally.AllComplete()) std::fprintf(stderr, "sdtreport: %s\n", IncompleteText(tally, "rows").c_str());
             const group::GroupIndex index = plotOptions.index ? *plotOptions.index : group::GroupIndex::DPrime;
-            return DrawPlot(plotOptions, plot::ForestOf(rows, index, settings.level, labelColumn, tally.rows()),
+            return DrawPlot(plotOptions, plot::ForestOf(rows, index, settings.level,
+                                                        passThroughNames.empty() ? std::string() : passThroughNames[0],
+                                                        tally.rows()),
                             status);
         });
     }

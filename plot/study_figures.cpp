@@ -116,7 +116,7 @@ ForestFigure ForestOf(const std::vector<runs::StudyRowResult>& rows, group::Grou
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const runs::StudyRowResult& r = rows[i];
         ForestFigure::Row row;
-        row.label = r.label.empty() ? "row " + std::to_string(i + 1) : Elided(r.label);
+        row.label = r.Label().empty() ? "row " + std::to_string(i + 1) : Elided(r.Label());
         const study::IndexComparison* comparison = nullptr;
         if (r.row) {
             switch (index) {

@@ -125,7 +125,8 @@ void AppendValues(std::string& line, const std::optional<Row>& row, int digits, 
 }  // namespace
 
 RowTally WriteStudyTable(table::ByteSource& in, std::ostream& out, const Options& options, const Settings& settings,
-                         std::vector<StudyRowResult>* results, std::string* labelColumn, std::size_t keepAtMost)
+                         std::vector<StudyRowResult>* results, std::vector<std::string>* passThroughNames,
+                         std::size_t keepAtMost)
 {
     std::mutex taken;
     table::TableReader table(in, StudyTable(), options.dialect);
@@ -134,8 +135,8 @@ RowTally WriteStudyTable(table::ByteSource& in, std::ostream& out, const Options
                                        ColumnsOf(table.columns(), 2, headerLine)};
     const table::CsvDialect dialect = table.dialect();
 
-    if (labelColumn && !table.columns().passThrough().empty()) {
-        *labelColumn = std::string(table.header()[table.columns().passThrough()[0]]);
+    if (passThroughNames) {
+        for (std::size_t column : table.columns().passThrough()) passThroughNames->emplace_back(table.header()[column]);
     }
     out << table.OutputHeader();
     const table::RowWriter row = [&](const table::CsvRecord& record, std::string& line) {
@@ -150,8 +151,8 @@ RowTally WriteStudyTable(table::ByteSource& in, std::ostream& out, const Options
             const auto& passed = table.columns().passThrough();
             std::lock_guard lock(taken);
             if (results->size() < keepAtMost) {
-                results->push_back({record.line(), passed.empty() ? std::string() : std::string(record[passed[0]]),
-                                    computed.row, computed.verdict});
+                StudyRowResult& kept = results->emplace_back(StudyRowResult{record.line(), {}, computed.row, computed.verdict});
+                for (std::size_t column : passed) kept.passed.emplace_back(record[column]);
             }
         }
         return static_cast<std::size_t>(computed.verdict.result);
@@ -162,6 +163,26 @@ RowTally WriteStudyTable(table::ByteSource& in, std::ostream& out, const Options
                   [](const StudyRowResult& a, const StudyRowResult& b) { return a.line < b.line; });
     }
     return tally;
+}
+
+table::OutputTable StudyResultsTable(const std::vector<std::string>& passThroughNames,
+                                     const std::vector<StudyRowResult>& rows, int digits, Correction correction)
+{
+    std::vector<std::string> columns = passThroughNames;
+    for (const Column& column : Columns()) columns.push_back(column.name);
+    for (const char* name : {"correction", "error_code", "error"}) columns.emplace_back(name);
+    return {std::move(columns), rows.size(), [&rows, digits, correction](std::size_t i, table::FieldRow& out) {
+                const StudyRowResult& r = rows[i];
+                for (const std::string& text : r.passed) out.push_back({text, std::nullopt});
+                for (const Column& column : Columns()) {
+                    const Value value = r.row ? column.value(*r.row) : std::nullopt;
+                    const std::optional<std::string> text = r.row ? column.Text(*r.row, digits) : std::nullopt;
+                    out.push_back(text && value ? table::Field{*text, *value} : table::Field{});
+                }
+                out.push_back({std::string(CorrectionCode(correction)), std::nullopt});
+                out.push_back({r.verdict.code, std::nullopt});
+                out.push_back({r.verdict.error, std::nullopt});
+            }};
 }
 
 }  // namespace sdt::runs

@@ -12,6 +12,7 @@
 #include "table/byte_source.h"
 #include "runs/options.h"
 #include "runs/row_verdict.h"
+#include "table/output_table.h"
 #include "runs/row_result.h"
 
 namespace sdt::runs {
@@ -27,16 +28,26 @@ namespace sdt::runs {
 // Where `results` is given, each row's values (for a picture of them) are
 // kept there too, in input order, for at most `keepAtMost` rows (a picture
 // of more is not drawn: their memory would be spent for nothing), and
-// `labelColumn` names the column their labels come from.
+// `passThroughNames` names the columns passed through, the first of them
+// the one their labels come from.
 struct StudyRowResult {
     long line;
-    std::string label;  // the first passed-through field, empty where there is none
+    std::vector<std::string> passed;  // the passed-through fields
     std::optional<study::Row> row;
     RowVerdict verdict;
+
+    // The first passed-through field, empty where there is none.
+    std::string Label() const { return passed.empty() ? std::string() : passed[0]; }
 };
 
 RowTally WriteStudyTable(table::ByteSource& in, std::ostream& out, const Options& options, const study::Settings& settings,
-                         std::vector<StudyRowResult>* results = nullptr, std::string* labelColumn = nullptr,
-                         std::size_t keepAtMost = SIZE_MAX);
+                         std::vector<StudyRowResult>* results = nullptr,
+                         std::vector<std::string>* passThroughNames = nullptr, std::size_t keepAtMost = SIZE_MAX);
+
+// The rows kept as the table WriteStudyTable writes them, each value with
+// its text at `digits` significant digits.
+table::OutputTable StudyResultsTable(const std::vector<std::string>& passThroughNames,
+                                     const std::vector<StudyRowResult>& rows, int digits,
+                                     study::Correction correction);
 
 }  // namespace sdt::runs

@@ -152,7 +152,7 @@ std::string ReadAll(table::ByteSource& source)
 }
 
 std::string StudyOutput(const Loaded& loaded, const AnalysisOptions& options, Progress& progress,
-                        std::vector<runs::StudyRowResult>& rows)
+                        std::vector<runs::StudyRowResult>& rows, std::vector<std::string>& passThroughNames)
 {
     table::StringSource table(*loaded.studyTable);
     WatchedSource in(table, progress);
@@ -160,13 +160,13 @@ std::string StudyOutput(const Loaded& loaded, const AnalysisOptions& options, Pr
     runs::Options tableOptions;
     tableOptions.digits = options.tableDigits;
     tableOptions.dialect = loaded.studyDialect;
-    runs::WriteStudyTable(in, out, tableOptions, options.settings, &rows);
+    runs::WriteStudyTable(in, out, tableOptions, options.settings, &rows, &passThroughNames);
     return out.str();
 }
 
-ShownTable Shown(const table::OutputTable& output)
+ShownTable Shown(const table::OutputTable& output, char decimal)
 {
-    return {output.columns, table::AllRows(output)};
+    return {output.columns, table::AllRows(output), decimal};
 }
 
 void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Analysis& out)
@@ -180,9 +180,9 @@ void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Anal
     request.reportDigits = options.reportDigits;
     auto run = std::make_shared<const runs::GroupRun>(runs::RunGroup(cells, request));
     out.dialect = cells.dialect;
-    out.cells = Shown(run->CellsTable());
-    out.summary = Shown(run->SummaryTable());
-    out.tests = Shown(run->TestsTable());
+    out.cells = Shown(run->CellsTable(), cells.dialect.decimal);
+    out.summary = Shown(run->SummaryTable(), cells.dialect.decimal);
+    out.tests = Shown(run->TestsTable(), cells.dialect.decimal);
     out.report = run->report;
     out.figures.push_back(plot::ConditionsOf(run->study, run->drawn, options.settings.level));
     out.figures.push_back(plot::RocOf(run->study));
@@ -299,9 +299,13 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
     }
     if (loaded.studyTable) {
         std::vector<runs::StudyRowResult> rows;
-        out.studyCsv = StudyOutput(loaded, options, progress, rows);
-        out.dialect = {loaded.studyDialect.delimiter, loaded.studyDialect.decimal};
-        out.cells = ParseCsv(out.studyCsv, loaded.studyDialect.delimiter);
+        std::vector<std::string> passThroughNames;
+        out.studyCsv = StudyOutput(loaded, options, progress, rows, passThroughNames);
+        // The decimal mark the table was read in: chosen, or the one its delimiter implies.
+        const char delimiter = loaded.studyDialect.delimiter;
+        const char decimal = loaded.studyDialect.decimal ? loaded.studyDialect.decimal : delimiter == ';' ? ',' : '.';
+        out.dialect = {delimiter, decimal};
+        out.cells = Shown(runs::StudyResultsTable(passThroughNames, rows, options.tableDigits, out.correction), decimal);
         // The study table compares d', c, Lambda and ln beta; the others draw d'.
         const bool compared = options.plotted == group::GroupIndex::C || options.plotted == group::GroupIndex::Lambda ||
                               options.plotted == group::GroupIndex::LnBeta;
@@ -309,8 +313,9 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
         out.figures.push_back(plot::ForestOf(rows, drawn, options.settings.level));
         for (const runs::StudyRowResult& row : rows) {
             if (row.verdict.code.empty()) continue;
-            const QString line = row.label.empty() ? Problems::tr("Line %1").arg(row.line)
-                                                   : Problems::tr("Line %1 (%2)").arg(row.line).arg(QString::fromStdString(row.label));
+            const QString line = row.Label().empty()
+                                     ? Problems::tr("Line %1").arg(row.line)
+                                     : Problems::tr("Line %1 (%2)").arg(row.line).arg(QString::fromStdString(row.Label()));
             out.messages << Problems::tr("%1: %2").arg(line, VerdictText(row.verdict));
         }
     }
@@ -359,31 +364,6 @@ bool SameFile(const std::string& a, const std::string& b)
     struct stat first {}, second {};
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
-}
-
-ShownTable ParseCsv(const std::string& bytes, char delimiter)
-{
-    ShownTable shown;
-    table::StringSource source(bytes);
-    table::CsvReader reader(source, delimiter);
-    table::CsvRecord record;
-    if (reader.Next(record)) shown.columns = FieldsOf(record);
-    // The table's decimal mark is the other of ',' and '.'; a field that
-    // reads whole as a number is one.
-    const char decimal = delimiter == ';' ? ',' : '.';
-    while (reader.Next(record)) {
-        table::FieldRow& row = shown.rows.emplace_back();
-        for (std::size_t i = 0; i < record.size(); ++i) {
-            std::string text(record[i]);
-            std::string point = text;
-            std::replace(point.begin(), point.end(), decimal, '.');
-            char* end = nullptr;
-            const long double value = point.empty() ? 0 : std::strtold(point.c_str(), &end);
-            const bool number = !point.empty() && end == point.c_str() + point.size();
-            row.push_back({std::move(text), number ? std::optional<long double>(value) : std::nullopt});
-        }
-    }
-    return shown;
 }
 
 std::string ExportBytes(const Analysis& analysis, TableKind kind)

@@ -87,6 +87,7 @@ using TextTable = std::vector<std::vector<std::string>>;
 struct ShownTable {
     std::vector<std::string> columns;
     std::vector<table::FieldRow> rows;
+    char decimal = '.';  // the table's, in which its numbers are shown
 
     bool operator==(const ShownTable&) const = default;
 };
@@ -134,9 +135,6 @@ Finished Compute(const Request& request, Progress& progress);
 // Whether two paths name one file, through links and other names; an export
 // must never replace the table the data come from.
 bool SameFile(const std::string& a, const std::string& b);
-
-// A two-session table's results, as written, for the tabs.
-ShownTable ParseCsv(const std::string& bytes, char delimiter);
 
 // Selected cells as tab-separated text a spreadsheet pastes into cells.
 std::string TabSeparated(const TextTable& rows);

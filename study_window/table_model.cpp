@@ -31,7 +31,10 @@ QVariant FieldTableModel::data(const QModelIndex& index, int role) const
     const std::size_t column = static_cast<std::size_t>(index.column());
     if (column >= row.size()) return {};
     const table::Field& field = row[column];
-    if (role == Qt::DisplayRole) return QString::fromStdString(field.text);
+    if (role == Qt::DisplayRole) {
+        QString text = QString::fromStdString(field.text);
+        return field.number ? text.replace('.', QChar(table_->decimal)) : text;
+    }
     if (role == kNumberRole) return field.number ? QVariant(static_cast<double>(*field.number)) : QVariant();
     if (role == Qt::TextAlignmentRole) {
         return field.number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);

@@ -474,7 +474,7 @@ TEST(Plot, TheConditionsOfAStudySayWhatTheyShow)
     EXPECT_FALSE(Render(many, Format::Svg, {400, 250}).empty());
 
     // A forest plot's title names the index and the column of its labels.
-    const std::vector<runs::StudyRowResult> rows(2, runs::StudyRowResult{2, "P01", std::nullopt, {.code = "no_trials"}});
+    const std::vector<runs::StudyRowResult> rows(2, runs::StudyRowResult{2, {"P01"}, std::nullopt, {.code = "no_trials"}});
     EXPECT_EQ(ForestOf(rows, group::GroupIndex::C, 0.95L, "participant").title,
               "c, session 1 \u2212 session 2 by participant");
     EXPECT_EQ(ForestOf(rows, group::GroupIndex::DPrime, 0.95L).title, "d\u2032, session 1 \u2212 session 2");

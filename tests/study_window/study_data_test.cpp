@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 
 #include "study_window/problem_words.h"
 #include "study_window/study_data.h"
+#include "table/csv.h"
 #include "tests/read_file.h"
 
 namespace sdt::study_window {
@@ -205,10 +208,57 @@ TEST(StudyData, CopiedCellsStayInTheirCells)
 {
     EXPECT_EQ(TabSeparated({{"participant", "note"}, {"p1", "two\tparts"}, {"p2", "two\nlines"}}),
               "participant\tnote\np1\ttwo parts\np2\ttwo lines\n");
-    // A two-session table's results keep their texts; numbers, in the table's decimal mark, their values too.
-    const ShownTable shown = ParseCsv("a;\"b;c\"\n1,5;2\n", ';');
-    EXPECT_EQ(shown.columns, (std::vector<std::string>{"a", "b;c"}));
-    EXPECT_EQ(shown.rows, (std::vector<table::FieldRow>{{{"1,5", 1.5L}, {"2", 2.0L}}}));
+}
+
+// What a tab shows, numbers in the table's decimal mark, is what its export
+// writes, field for field, for every kind of table and dialect.
+TEST(StudyData, TheTablesShownAreTheTablesExported)
+{
+    const auto shownTexts = [](const ShownTable& shown) {
+        TextTable texts = {shown.columns};
+        for (const table::FieldRow& row : shown.rows) {
+            std::vector<std::string>& out = texts.emplace_back();
+            for (const table::Field& field : row) {
+                std::string text = field.text;
+                if (field.number) std::replace(text.begin(), text.end(), '.', shown.decimal);
+                out.push_back(text);
+            }
+        }
+        return texts;
+    };
+    const auto csvTexts = [](const std::string& bytes, char delimiter) {
+        TextTable texts;
+        table::StringSource source(bytes);
+        table::CsvReader reader(source, delimiter);
+        table::CsvRecord record;
+        while (reader.Next(record)) {
+            std::vector<std::string>& out = texts.emplace_back();
+            for (std::size_t i = 0; i < record.size(); ++i) out.emplace_back(record[i]);
+        }
+        return texts;
+    };
+    const std::string semicolons = Replaced(ReadWholeFile(Fixture("group/study.csv")), ',', ';');
+    for (const Source& source : {Source{Fixture("group/study.csv"), {}}, Source{{}, semicolons},
+                                 Source{Fixture("study.csv"), {}}, Source{Fixture("study_rates.csv"), {}}}) {
+        const Finished outcome = Computed(source, ByGroup());
+        ASSERT_TRUE(outcome.analysis) << outcome.error.toStdString();
+        const Analysis& a = *outcome.analysis;
+        for (const auto& [kind, shown] : {std::pair{TableKind::Cells, &a.cells}, std::pair{TableKind::Summary, &a.summary},
+                                          std::pair{TableKind::Tests, &a.tests}}) {
+            const std::string bytes = ExportBytes(a, kind);
+            if (bytes.empty()) continue;
+            EXPECT_EQ(shownTexts(*shown), csvTexts(bytes, a.dialect.delimiter)) << source.path << int(kind);
+            for (const table::FieldRow& row : shown->rows) {
+                for (const table::Field& field : row) {
+                    // The text is the value at the table's digits.
+                    if (field.number) {
+                        const long double read = std::strtold(field.text.c_str(), nullptr);
+                        EXPECT_LE(std::fabs(read - *field.number), 1e-13L * std::fabs(*field.number)) << field.text;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 
 #include <fstream>
 
+#include "table/csv.h"
 #include "study_window/application.h"
 #include "study_window/main_window.h"
 #include "study_window/table_model.h"
@@ -40,6 +41,20 @@ namespace sdt::study_window {
 namespace {
 
 std::string Fixture(const std::string& name) { return std::string(RUNS_FIXTURES) + "/" + name; }
+
+// A CSV file's records, header first.
+std::vector<std::vector<std::string>> CsvRows(const std::string& bytes)
+{
+    std::vector<std::vector<std::string>> rows;
+    table::StringSource source(bytes);
+    table::CsvReader reader(source);
+    table::CsvRecord record;
+    while (reader.Next(record)) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (std::size_t i = 0; i < record.size(); ++i) row.emplace_back(record[i]);
+    }
+    return rows;
+}
 
 class StudyWindowTest : public testing::Test {
 protected:
@@ -101,10 +116,10 @@ TEST_F(StudyWindowTest, AFileShowsItsCellsTestsAndPlotAsTheTerminalTool)
     WaitForWork();
     EXPECT_EQ(Named<QPlainTextEdit>("report")->toPlainText().toStdString(),
               ReadWholeFile(Fixture("group/none/report.txt")));
-    const ShownTable tests = ParseCsv(ReadWholeFile(Fixture("group/none/tests.csv")), ',');
-    ASSERT_EQ(Rows("tests"), static_cast<int>(tests.rows.size()));
-    for (std::size_t column = 0; column < tests.rows[0].size(); ++column) {
-        EXPECT_EQ(Text("tests", 0, static_cast<int>(column)).toStdString(), tests.rows[0][column].text) << column;
+    const std::vector<std::vector<std::string>> tests = CsvRows(ReadWholeFile(Fixture("group/none/tests.csv")));
+    ASSERT_EQ(Rows("tests"), static_cast<int>(tests.size() - 1));
+    for (std::size_t column = 0; column < tests[1].size(); ++column) {
+        EXPECT_EQ(Text("tests", 0, static_cast<int>(column)).toStdString(), tests[1][column]) << column;
     }
     EXPECT_EQ(Messages().size(), 3);  // the cells with a rate of 0 or 1
     EXPECT_EQ(Named<QComboBox>("figure")->count(), 2);
@@ -112,8 +127,7 @@ TEST_F(StudyWindowTest, AFileShowsItsCellsTestsAndPlotAsTheTerminalTool)
     Choose("correction", "Log-linear");
     WaitForWork();
     EXPECT_EQ(Messages(), QStringList());
-    EXPECT_EQ(Text("tests", 0, 7).toStdString(),
-              ParseCsv(ReadWholeFile(Fixture("group/loglinear/tests.csv")), ',').rows[0][7].text);
+    EXPECT_EQ(Text("tests", 0, 7).toStdString(), CsvRows(ReadWholeFile(Fixture("group/loglinear/tests.csv")))[1][7]);
     // The corrected rates' formula is the correction's.
     const QAbstractItemModel* cells = Named<QTableView>("cells")->model();
     QStringList tips;

@@ -122,8 +122,10 @@ Arguments SplitArguments(int argc, char** argv, int from)
     for (int i = from; i < argc; ++i) {
         const std::string_view word = argv[i];
         if (optionsEnded || !IsOption(word)) {
-            if (!optionsEnded && word == "--") optionsEnded = true;
-            else arguments.operands.push_back(word);
+            if (!optionsEnded && word == "--")
+                optionsEnded = true;
+            else
+                arguments.operands.push_back(word);
             continue;
         }
         if (word == "--help" || word == "-h") {

@@ -6,9 +6,9 @@
 #include "app/cells_options.h"
 #include "app/plot_options.h"
 #include "app/terminal.h"
+#include "plot/study_figures.h"
 #include "runs/cells_table.h"
 #include "runs/group_data.h"
-#include "plot/study_figures.h"
 
 namespace sdt::terminal {
 

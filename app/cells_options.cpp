@@ -5,8 +5,8 @@
 #include "analysis/study/text_input.h"
 #include "app/problem_words.h"
 #include "app/terminal.h"
-#include "runs/table_words.h"
 #include "io/texts.h"
+#include "runs/table_words.h"
 
 namespace sdt::terminal {
 
@@ -14,13 +14,13 @@ namespace {
 
 using runs::Role;
 
-constexpr Role kNamedRoles[] = {Role::Participant, Role::Condition,   Role::Group,        Role::Stimulus,
-                                Role::Response,    Role::Correct,     Role::Hits,         Role::Misses,
+constexpr Role kNamedRoles[] = {Role::Participant, Role::Condition,         Role::Group,        Role::Stimulus,
+                                Role::Response,    Role::Correct,           Role::Hits,         Role::Misses,
                                 Role::FalseAlarms, Role::CorrectRejections, Role::SignalTrials, Role::NoiseTrials};
 
 // A pair of value lists replaces the usual words, so both must be given.
 std::optional<runs::Vocabulary> Pair(const std::vector<std::string>& yes, const std::vector<std::string>& no,
-                                      const char* yesOption, const char* noOption)
+                                     const char* yesOption, const char* noOption)
 {
     if (yes.empty() && no.empty()) return std::nullopt;
     if (yes.empty() || no.empty()) {
@@ -54,13 +54,19 @@ bool ReadLayoutOption(const GivenOption& option, CellsOptions& options)
         }
     }
     if (option.name == "--layout") {
-        if (option.value == "trials") input.layout = runs::Layout::Trials;
-        else if (option.value == "counts") input.layout = runs::Layout::Counts;
-        else throw UsageProblem("--layout takes trials or counts");
+        if (option.value == "trials")
+            input.layout = runs::Layout::Trials;
+        else if (option.value == "counts")
+            input.layout = runs::Layout::Counts;
+        else
+            throw UsageProblem("--layout takes trials or counts");
     } else if (option.name == "--missing") {
-        if (option.value == "skip") input.missing = runs::MissingResponse::Skip;
-        else if (option.value == "no") input.missing = runs::MissingResponse::No;
-        else throw UsageProblem("--missing takes skip or no");
+        if (option.value == "skip")
+            input.missing = runs::MissingResponse::Skip;
+        else if (option.value == "no")
+            input.missing = runs::MissingResponse::No;
+        else
+            throw UsageProblem("--missing takes skip or no");
     } else if (option.name == "--na") {
         input.naWords = ReadNaWords(option.value);
     } else if (option.name == "--max-levels") {
@@ -72,7 +78,8 @@ bool ReadLayoutOption(const GivenOption& option, CellsOptions& options)
     } else if (option.name == "--where") {
         table::WhereClause clause;
         if (!table::ReadWhereClause(option.value, clause)) {
-            throw UsageProblem("--where takes COLUMN=VALUE or COLUMN!=VALUE, not \"" + std::string(option.value) + "\"");
+            throw UsageProblem("--where takes COLUMN=VALUE or COLUMN!=VALUE, not \"" + std::string(option.value) +
+                               "\"");
         }
         input.where.push_back(clause);
     } else if (option.name == "--signal") {

@@ -6,16 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "runs/table_words.h"
 #include "analysis/study/text_input.h"
 #include "app/cells_options.h"
 #include "app/plot_options.h"
 #include "app/terminal.h"
-#include "runs/group_run.h"
-#include "io/printable.h"
 #include "io/atomic_file.h"
+#include "io/printable.h"
 #include "io/texts.h"
 #include "plot/study_figures.h"
+#include "runs/group_run.h"
+#include "runs/table_words.h"
 
 namespace sdt::terminal {
 
@@ -52,8 +52,8 @@ std::vector<group::GroupIndex> ReadIndices(std::string_view text)
     for (const std::string& code : runs::WordList(text)) {
         const std::optional<group::GroupIndex> index = group::IndexNamed(code);
         if (!index) {
-            throw UsageProblem("--index takes dprime, c, lnbeta, lambda, aprime, bdoubleprime, h or f, not \"" +
-                               code + "\"");
+            throw UsageProblem("--index takes dprime, c, lnbeta, lambda, aprime, bdoubleprime, h or f, not \"" + code +
+                               "\"");
         }
         if (std::find(indices.begin(), indices.end(), *index) == indices.end()) indices.push_back(*index);
     }
@@ -100,8 +100,9 @@ int Run(table::ByteSource& in, const GroupOptions& options)
     if (!options.csvFolder.empty() && !WriteTables(options.csvFolder, run)) return FinishOutput(kExitOutputFailed);
     int status = FinishOutput(run.cellTally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
     if (!run.cellTally.AllComplete()) {
-        std::fprintf(stderr, "sdtreport: %s\n",
-                     IncompleteText(run.cellTally, "cells", "the error column of cells.csv or of sdtreport cells").c_str());
+        std::fprintf(
+            stderr, "sdtreport: %s\n",
+            IncompleteText(run.cellTally, "cells", "the error column of cells.csv or of sdtreport cells").c_str());
     }
     if (!options.plot.path.empty()) {
         status = DrawPlot(options.plot, plot::ConditionsOf(run.study, run.drawn, options.request.level), status);

@@ -35,7 +35,8 @@ bool ReadPlotOption(const GivenOption& option, PlotOptions& options)
         options.path = std::string(option.value);
     } else if (option.name == "--plot-size") {
         plot::Size size{};
-        if (!ReadSize(option.value, size)) throw UsageProblem("--plot-size takes W,H: two whole numbers from 16 to 20000");
+        if (!ReadSize(option.value, size))
+            throw UsageProblem("--plot-size takes W,H: two whole numbers from 16 to 20000");
         options.size = size;
     } else if (option.name == "--plot-index") {
         options.index = group::IndexNamed(option.value);

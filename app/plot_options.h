@@ -5,8 +5,8 @@
 
 #include "app/arguments.h"
 #include "app/terminal.h"
-#include "runs/group_data.h"
 #include "plot/figures.h"
+#include "runs/group_data.h"
 
 namespace sdt::terminal {
 

@@ -125,7 +125,8 @@ std::string DataProblemText(const runs::DataFault& f)
     case DataProblem::MissingRoles: {
         std::vector<std::string> needed, found, missing;
         for (const runs::RoleNeed& need : f.needs) needed.push_back(NeedName(need));
-        for (const auto& [role, name] : f.found) found.push_back(std::string(RoleName(role)) + " (" + Quoted(name) + ")");
+        for (const auto& [role, name] : f.found)
+            found.push_back(std::string(RoleName(role)) + " (" + Quoted(name) + ")");
         for (const runs::RoleNeed& need : f.missing) missing.push_back(NeedName(need));
         return "a table of " + std::string(LayoutName(f.layout)) + " needs " + Listed(needed) + "; found " +
                (found.empty() ? "none" : Listed(found)) + "; not found " + Listed(missing) +
@@ -134,20 +135,25 @@ std::string DataProblemText(const runs::DataFault& f)
     }
     case DataProblem::UnknownValue: {
         const bool stimulus = f.valuesOf == Role::Stimulus, correct = f.valuesOf == Role::Correct;
-        const std::string accepted = std::string(stimulus ? "signal" : correct ? "correct" : "yes") + ": " +
-                                     WordList(f.values.yes) + "; " + (stimulus ? "noise" : correct ? "incorrect" : "no") +
+        const std::string accepted = std::string(stimulus  ? "signal"
+                                                 : correct ? "correct"
+                                                           : "yes") +
+                                     ": " + WordList(f.values.yes) + "; " +
+                                     (stimulus  ? "noise"
+                                      : correct ? "incorrect"
+                                                : "no") +
                                      ": " + WordList(f.values.no);
         return "column " + column + ": \"" + f.value + "\" is not a value it takes; it takes " + accepted +
-               " (with A to Z in any case); " + (stimulus ? "--signal and --noise" : "--yes and --no") +
-               " name others";
+               " (with A to Z in any case); " + (stimulus ? "--signal and --noise" : "--yes and --no") + " name others";
     }
     case DataProblem::EmptyResponse:
         return "column " + column + Empty(f.value) +
                ": a trial without a response; --missing skip leaves such trials out, --missing no counts them "
                "as \"no\"";
     case DataProblem::MissingStimulus:
-        return "column " + column + Empty(f.value) + ": a trial without a stimulus; --missing skip leaves such "
-                                                     "trials out";
+        return "column " + column + Empty(f.value) +
+               ": a trial without a stimulus; --missing skip leaves such "
+               "trials out";
     case DataProblem::EmptyParticipant: return "column " + column + " is empty: a trial of no participant";
     case DataProblem::DuplicateCell:
         return "participant " + Quoted(f.participant) + (f.role ? " in condition " + Quoted(f.condition) : "") +
@@ -156,7 +162,8 @@ std::string DataProblemText(const runs::DataFault& f)
         return "participant " + Quoted(f.participant) + " is in group " + Quoted(f.value) + " here but was in " +
                Quoted(f.otherValue) + " on line " + std::to_string(f.firstLine);
     case DataProblem::GroupIsParticipant:
-        return "--group names " + column + ", the column of the participants; a group is what participants share "
+        return "--group names " + column +
+               ", the column of the participants; a group is what participants share "
                "(patient or control, an age band) and has a column of its own";
     case DataProblem::TooManyLevels: {
         const std::string role(RoleName(*f.role));
@@ -170,7 +177,10 @@ std::string DataProblemText(const runs::DataFault& f)
     return {};
 }
 
-std::string AtLine(long line, const std::string& text) { return "line " + std::to_string(line) + ": " + io::Printable(text); }
+std::string AtLine(long line, const std::string& text)
+{
+    return "line " + std::to_string(line) + ": " + io::Printable(text);
+}
 
 }  // namespace
 

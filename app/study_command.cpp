@@ -4,15 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "runs/table_words.h"
 #include "analysis/study/text_input.h"
 #include "app/cells_options.h"
 #include "app/plot_options.h"
 #include "app/study_report.h"
 #include "app/terminal.h"
-#include "runs/study_table.h"
 #include "io/texts.h"
 #include "plot/study_figures.h"
+#include "runs/study_table.h"
+#include "runs/table_words.h"
 
 namespace sdt::terminal {
 
@@ -71,18 +71,19 @@ int RunStudy(const Arguments& arguments)
         using group::GroupIndex;
         if (plotOptions.index && *plotOptions.index != GroupIndex::DPrime && *plotOptions.index != GroupIndex::C &&
             *plotOptions.index != GroupIndex::Lambda && *plotOptions.index != GroupIndex::LnBeta) {
-            throw UsageProblem("--plot-index of study --batch takes dprime, c, lambda or lnbeta: the indices it compares");
+            throw UsageProblem(
+                "--plot-index of study --batch takes dprime, c, lambda or lnbeta: the indices it compares");
         }
         const std::size_t given = arguments.operands.size();
         if (mode == Mode::StudyTable && given > 1) {
             throw UsageProblem("study --batch reads one table; " + std::to_string(given) + " files were given");
         }
         if (mode == Mode::Study && given != 8) {
-            throw UsageProblem("study needs eight counts, HITS1 SIGNAL1 FAS1 NOISE1 HITS2 SIGNAL2 FAS2 NOISE2; " +
-                               std::to_string(given) + (given == 1 ? " was" : " were") + " given" +
-                               (given == 1 ? " (to read a table: sdtreport study --batch " +
-                                                 std::string(arguments.operands[0]) + ")"
-                                           : ""));
+            throw UsageProblem(
+                "study needs eight counts, HITS1 SIGNAL1 FAS1 NOISE1 HITS2 SIGNAL2 FAS2 NOISE2; " +
+                std::to_string(given) + (given == 1 ? " was" : " were") + " given" +
+                (given == 1 ? " (to read a table: sdtreport study --batch " + std::string(arguments.operands[0]) + ")"
+                            : ""));
         }
     } catch (const UsageProblem& problem) {
         return UsageError(mode, problem.what());
@@ -98,14 +99,15 @@ int RunStudy(const Arguments& arguments)
             std::vector<runs::StudyRowResult> rows;
             std::vector<std::string> passThroughNames;
             const runs::RowTally tally = runs::WriteStudyTable(in, std::cout, options, settings, &rows,
-                                                                 &passThroughNames, plot::kMaxForestRows);
+                                                               &passThroughNames, plot::kMaxForestRows);
             int status = FinishOutput(tally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
             if (!tally.AllComplete()) std::fprintf(stderr, "sdtreport: %s\n", IncompleteText(tally, "rows").c_str());
             const group::GroupIndex index = plotOptions.index ? *plotOptions.index : group::GroupIndex::DPrime;
-            return DrawPlot(plotOptions, plot::ForestOf(rows, index, settings.level,
-                                                        passThroughNames.empty() ? std::string() : passThroughNames[0],
-                                                        tally.rows()),
-                            status);
+            return DrawPlot(
+                plotOptions,
+                plot::ForestOf(rows, index, settings.level,
+                               passThroughNames.empty() ? std::string() : passThroughNames[0], tally.rows()),
+                status);
         });
     }
 

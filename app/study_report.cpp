@@ -1,5 +1,5 @@
-#include "runs/table_words.h"
 #include "app/study_report.h"
+#include "runs/table_words.h"
 
 #include <algorithm>
 #include <variant>
@@ -69,7 +69,8 @@ std::vector<std::string> StudyReportLines(const RowInput& input, const Row& row,
     table.push_back({"hits", first.first, second.first});
     table.push_back({"false alarms", first.second, second.second});
     for (const SessionValue& value : kSessionValues) {
-        table.push_back({std::string(value.label), number(value.value(row.sessions[0]), ExactOf(value, row.sessions[0])),
+        table.push_back({std::string(value.label),
+                         number(value.value(row.sessions[0]), ExactOf(value, row.sessions[0])),
                          number(value.value(row.sessions[1]), ExactOf(value, row.sessions[1]))});
     }
     std::size_t labelWidth = 0, valueWidth = 0;

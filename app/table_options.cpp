@@ -1,7 +1,7 @@
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <cstdint>
 
 #include "app/terminal.h"
 
@@ -11,9 +11,12 @@ namespace {
 
 bool ReadDelimiter(std::string_view text, char& delimiter)
 {
-    if (text == "tab" || text == "\t") delimiter = '\t';
-    else if (text == "," || text == ";") delimiter = text[0];
-    else return false;
+    if (text == "tab" || text == "\t")
+        delimiter = '\t';
+    else if (text == "," || text == ";")
+        delimiter = text[0];
+    else
+        return false;
     return true;
 }
 
@@ -24,7 +27,6 @@ bool ReadWholeNumber(std::string_view text, long low, long high, long& value)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
 }
-
 
 runs::Options TableDefaults()
 {

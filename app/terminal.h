@@ -9,9 +9,9 @@
 
 #include "app/arguments.h"
 #include "io/exit_status.h"
-#include "table/byte_source.h"
 #include "runs/options.h"
 #include "runs/row_result.h"
+#include "table/byte_source.h"
 
 // What the terminal tool's commands share: exit statuses, help, and how a
 // failed write to standard output is told.
@@ -62,7 +62,8 @@ int RunOnTable(std::string_view file, const std::function<runs::RowTally(table::
 
 // "3 of 40 cells are incomplete (see the error column): ..." for the
 // standard error of a table whose rows (or cells) are not all complete.
-std::string IncompleteText(const runs::RowTally& tally, std::string_view rows, std::string_view see = "the error column");
+std::string IncompleteText(const runs::RowTally& tally, std::string_view rows,
+                           std::string_view see = "the error column");
 
 // Opens FILE, or standard input for none or "-", and gives it to `run`,
 // which returns the status; an unreadable table is reported with the

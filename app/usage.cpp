@@ -30,16 +30,14 @@ constexpr char kJobsOption[] =
 
 // A study's own tables are counted in one pass: --jobs is taken, so that the
 // options of study --batch may be given, and changes nothing.
-constexpr char kCellsJobsOption[] =
-    "  --jobs N       taken as by study --batch; the cells are counted on one thread\n";
+constexpr char kCellsJobsOption[] = "  --jobs N       taken as by study --batch; the cells are counted on one thread\n";
 
 constexpr char kPlotOptions[] =
     "  --plot FILE    also draw the picture into FILE, .svg, .png or .pdf\n"
     "  --plot-size W,H   in pixels for PNG (default 1600,1000), in points for SVG\n"
     "                 and PDF (default 400,250; a forest plot taller by its rows)\n";
 
-constexpr char kPassedThrough[] =
-    "Other columns are passed through in front of the results.\n";
+constexpr char kPassedThrough[] = "Other columns are passed through in front of the results.\n";
 
 constexpr char kTables[] =
     "A table is CSV (RFC 4180) with a header row, read from FILE or, when FILE\n"
@@ -140,9 +138,10 @@ void PrintStudyHelp(std::FILE* to)
     std::fputs(kJobsOption, to);
     std::fputs(kDialectOptions, to);
     std::fputs(kPlotOptions, to);
-    std::fputs("  --plot-index I the difference drawn, dprime, c, lambda or lnbeta, in a forest\n"
-               "                 plot of every row (default dprime)\n",
-               to);
+    std::fputs(
+        "  --plot-index I the difference drawn, dprime, c, lambda or lnbeta, in a forest\n"
+        "                 plot of every row (default dprime)\n",
+        to);
     std::fputs("\n", to);
     std::fputs(kExitStatuses, to);
 }
@@ -261,6 +260,5 @@ void PrintHelp(Mode mode, std::FILE* to)
     case Mode::Group: PrintGroupHelp(to); return;
     }
 }
-
 
 }  // namespace sdt::terminal

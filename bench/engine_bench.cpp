@@ -10,9 +10,9 @@
 #include "analysis/report/comparison_report.h"
 #include "analysis/report/decimal_digits.h"
 #include "analysis/report/number_text.h"
+#include "numerics/report/inverse_normal.h"
 #include "runs/comparison_table.h"
 #include "table/row_pipeline.h"
-#include "numerics/report/inverse_normal.h"
 
 namespace {
 
@@ -49,8 +49,7 @@ void BM_WriteComparisonReport(benchmark::State& state)
 }
 BENCHMARK(BM_WriteComparisonReport);
 
-const long double kReportValues[] = {1.0364L, 0.15315L, -0.68369L, 0.0056356L,
-                                     0.00036355L, 2.5342L, 0.15L, 4.7499e-6L};
+const long double kReportValues[] = {1.0364L, 0.15315L, -0.68369L, 0.0056356L, 0.00036355L, 2.5342L, 0.15L, 4.7499e-6L};
 
 void BM_GeneralNumberText(benchmark::State& state)
 {

@@ -27,8 +27,8 @@ protected:
 
 int main(int argc, char** argv)
 {
-    const sdt::study_window::CommandLine line =
-        sdt::study_window::ReadCommandLine(std::vector<std::string>(argv, argv + argc));
+    const sdt::study_window::CommandLine line = sdt::study_window::ReadCommandLine(
+        std::vector<std::string>(argv, argv + argc));
     QApplication app(argc, argv);
     sdt::study_window::SetUpApplication(app, line.language);
     FirstPaintWindow window;

@@ -64,8 +64,10 @@ QWidget* OptionsForm()
                              "False alarms", "Correct rejections", "Signal trials", "Noise trials"}) {
         Combo(form, QString(role) + ':', "The column that holds this role");
     }
-    Combo(form, "Separator:", "What separates the fields of a row", {"Found from the header", "Comma", "Semicolon", "Tab"});
-    Combo(form, "Decimal mark:", "The decimal separator of the table's numbers", {"Found from the separator", "Point", "Comma"});
+    Combo(form, "Separator:", "What separates the fields of a row",
+          {"Found from the header", "Comma", "Semicolon", "Tab"});
+    Combo(form, "Decimal mark:", "The decimal separator of the table's numbers",
+          {"Found from the separator", "Point", "Comma"});
     layout->addWidget(columns);
 
     auto* values = new QGroupBox("&Values and rows", panel);
@@ -180,8 +182,8 @@ public:
         file->addSeparator();
         file->addAction(QString::fromUtf8("&Export This Tab\u2026"), QKeySequence::Save);
         QMenu* exports = file->addMenu("Export &As");
-        for (const char* text : {"&Cells as CSV", "&Summary as CSV", "&Tests as CSV", "&Report as Text",
-                                 "&Picture (PNG, SVG, PDF)"}) {
+        for (const char* text :
+             {"&Cells as CSV", "&Summary as CSV", "&Tests as CSV", "&Report as Text", "&Picture (PNG, SVG, PDF)"}) {
             exports->addAction(QString(text) + QString::fromUtf8("\u2026"));
         }
         file->addSeparator();

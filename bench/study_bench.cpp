@@ -8,9 +8,9 @@
 #include "analysis/study/columns.h"
 #include "analysis/study/number_text.h"
 #include "analysis/study/row.h"
-#include "table/row_pipeline.h"
 #include "runs/cells_table.h"
 #include "runs/study_table.h"
+#include "table/row_pipeline.h"
 
 namespace {
 
@@ -24,12 +24,15 @@ std::vector<sdt::study::RowInput> MixOfRows()
     std::vector<sdt::study::RowInput> rows;
     for (int i = 0; i < 64; ++i) {
         const long double k = 10 + i;
-        rows.push_back({CountSession{70 + k, 200, k, 100}, CountSession{60, 100, 30.0L + i / 2, 100},
+        rows.push_back({CountSession{70 + k, 200, k, 100},
+                        CountSession{60, 100, 30.0L + i / 2, 100},
                         {static_cast<Correction>(i % 3)}});
-        rows.push_back({CountSession{999999000 - k, 1e9L, k, 1e9L}, CountSession{5e8L + k, 1e9L, 5e8L - k, 1e9L},
+        rows.push_back({CountSession{999999000 - k, 1e9L, k, 1e9L},
+                        CountSession{5e8L + k, 1e9L, 5e8L - k, 1e9L},
                         {Correction::LogLinear}});
         rows.push_back({RateSession{1 - 1e-18L * (i + 1), 50, 1e-300L * (i + 1), 50},
-                        RateSession{0.5L, 50, 0.25L, 50}, {Correction::None}});
+                        RateSession{0.5L, 50, 0.25L, 50},
+                        {Correction::None}});
         rows.push_back({CountSession{40, 40, k, 80}, CountSession{20, 40, 5, 80}, {Correction::None}});
     }
     return rows;
@@ -122,7 +125,8 @@ void BM_CellsTrialLog(benchmark::State& state)
         std::ostringstream out;
         const sdt::runs::Cells cells = sdt::runs::ReadCells(source, input, options.dialect);
         sdt::runs::RowTally tally;
-        sdt::table::WriteCsv(sdt::runs::CellsTable(cells, options.digits, settings.correction, tally), cells.dialect, out);
+        sdt::table::WriteCsv(sdt::runs::CellsTable(cells, options.digits, settings.correction, tally), cells.dialect,
+                             out);
         benchmark::DoNotOptimize(tally);
     }
     state.SetItemsProcessed(state.iterations() * participants * 4 * 1250);

@@ -77,8 +77,12 @@ std::string TrialLog(std::string& problem)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, part.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::string p = std::to_string(kParticipants), c = std::to_string(kConditions), t = std::to_string(kTrials);
-    char* argv[] = {const_cast<char*>("/usr/bin/python3"), const_cast<char*>(MAKE_TRIAL_LOG), p.data(), c.data(),
-                    t.data(), nullptr};
+    char* argv[] = {const_cast<char*>("/usr/bin/python3"),
+                    const_cast<char*>(MAKE_TRIAL_LOG),
+                    p.data(),
+                    c.data(),
+                    t.data(),
+                    nullptr};
     pid_t pid = -1;
     int status = -1;
     std::fprintf(stderr, "making %s once...\n", log.c_str());
@@ -312,8 +316,8 @@ void BM_OpenTrialLog(benchmark::State& state)
         seconds.push_back(watched.readSeconds);
         peak.push_back(watched.peakMiB);
         before.push_back(watched.beforeMiB);
-        over100.push_back(
-            static_cast<double>(std::count_if(watched.gaps.begin(), watched.gaps.end(), [](double g) { return g > 100; })));
+        over100.push_back(static_cast<double>(
+            std::count_if(watched.gaps.begin(), watched.gaps.end(), [](double g) { return g > 100; })));
         progressValues = std::max(progressValues, watched.progressValues);
         window.reset();
         SpinEvents(100);  // deferred deletions
@@ -354,8 +358,8 @@ void BM_CancelHalfway(benchmark::State& state)
         const Watched watched = OpenAndWatch(*window, log, 500);
         const auto* bar = window->findChild<QProgressBar*>();
         if (!watched.ended || window->Busy() || window->windowTitle() != "sdtstudy" || !bar || bar->isVisible()) {
-            state.SkipWithError(("the reading was not cancelled: title \"" + window->windowTitle().toStdString() + "\"")
-                                    .c_str());
+            state.SkipWithError(
+                ("the reading was not cancelled: title \"" + window->windowTitle().toStdString() + "\"").c_str());
             return;
         }
         state.SetIterationTime(watched.readSeconds);

@@ -7,9 +7,9 @@
 
 #include "analysis/report/comparison_input.h"
 #include "analysis/report/report_values.h"
-#include "runs/comparison_table.h"
 #include "fuzz/table_fuzz.h"
 #include "numerics/report/solvers.h"
+#include "runs/comparison_table.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     sdt::report::SetBadBracketHandler(NoBadBracket);
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const std::optional<std::string> out =
-        fuzz::RunAtOneAndTwoThreads(input, [](sdt::table::ByteSource& in, std::ostream& out, unsigned jobs) {
+    const std::optional<std::string> out = fuzz::RunAtOneAndTwoThreads(
+        input, [](sdt::table::ByteSource& in, std::ostream& out, unsigned jobs) {
             sdt::runs::WriteComparisonTable(in, out, {sdt::runs::kDefaultDigits, {}, jobs, {}});
         });
     if (!out) return 0;

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "analysis/report/number_text.h"
 #include "analysis/report/input_syntax.h"
+#include "analysis/report/number_text.h"
 
 namespace {
 
@@ -63,12 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char c = mantissaText[i];
         if (!IsDigit(c)) continue;
         if (firstDigit < 0 && c != '0') firstDigit = int(i);
-        if (firstDigit >= 0) ++digits;
-        else if (point != std::string::npos && i > point) ++leadingZeros;
+        if (firstDigit >= 0)
+            ++digits;
+        else if (point != std::string::npos && i > point)
+            ++leadingZeros;
     }
     if (firstDigit < 0 || digits > precision) Fail("digit count", text);
     const int wholeDigits = int(point == std::string::npos ? mantissaText.size() : point);
-    const int decimalExponent = e != std::string::npos ? scale
+    const int decimalExponent = e != std::string::npos   ? scale
                                 : mantissaText[0] != '0' ? wholeDigits - 1
                                                          : -(leadingZeros + 1);
     const bool scientific = e != std::string::npos;

@@ -1,11 +1,11 @@
 // Any text is either refused by ParseRate or read as the value that a
 // separately written description of the grammar gives it.
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,11 +38,9 @@ std::optional<std::string> Describe(std::string_view text, char separator)
     const std::string_view mantissa = core.substr(0, e);
     const auto point = mantissa.find(separator);
     const std::string_view whole = mantissa.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
     if (mantissa.empty() || !AllDigits(whole) || !AllDigits(fraction)) return std::nullopt;
-    normal += (whole.empty() ? "0" : std::string(whole)) + "." +
-              (fraction.empty() ? "0" : std::string(fraction));
+    normal += (whole.empty() ? "0" : std::string(whole)) + "." + (fraction.empty() ? "0" : std::string(fraction));
     if (e != std::string_view::npos) {
         std::string_view exponent = core.substr(e + 1);
         bool negative = false;

@@ -24,7 +24,8 @@ std::vector<std::string> LineLabels()
         labels.insert(labels.end(), {" ", session, "f = ", "h = "});
         for (const sdt::report::SessionValue& value : sdt::report::kSessionValues) labels.push_back(value.label);
     }
-    for (const sdt::report::TestValues& test : sdt::report::kTestValues) labels.insert(labels.end(), {" ", test.heading, "z = "});
+    for (const sdt::report::TestValues& test : sdt::report::kTestValues)
+        labels.insert(labels.end(), {" ", test.heading, "z = "});
     return labels;
 }
 
@@ -52,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> lines;
     bool stopped = false;
     try {
-        sdt::report::WriteComparisonReport(input.first, input.second, input.n,
-                                   [&](const std::string& line) { lines.push_back(line); }, U'.');
+        sdt::report::WriteComparisonReport(
+            input.first, input.second, input.n, [&](const std::string& line) { lines.push_back(line); }, U'.');
     } catch (const sdt::report::FloatError&) {
         stopped = true;
     } catch (const sdt::report::NoDeviateError&) {

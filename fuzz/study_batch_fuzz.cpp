@@ -8,18 +8,28 @@
 #include <string>
 
 #include "analysis/study/columns.h"
-#include "runs/study_table.h"
 #include "fuzz/table_fuzz.h"
+#include "runs/study_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::set<std::string, std::less<>> kCodes = {
-        "",          "rate_at_bound",           "out_of_range", "undefined",        "missing_value", "not_a_count",
-        "count_too_large", "no_trials",        "hits_exceed_trials", "false_alarms_exceed_trials", "not_a_number",
-        "wrong_decimal_separator", "too_small", "rate_out_of_range"};
+    static const std::set<std::string, std::less<>> kCodes = {"",
+                                                              "rate_at_bound",
+                                                              "out_of_range",
+                                                              "undefined",
+                                                              "missing_value",
+                                                              "not_a_count",
+                                                              "count_too_large",
+                                                              "no_trials",
+                                                              "hits_exceed_trials",
+                                                              "false_alarms_exceed_trials",
+                                                              "not_a_number",
+                                                              "wrong_decimal_separator",
+                                                              "too_small",
+                                                              "rate_out_of_range"};
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const std::optional<std::string> out =
-        fuzz::RunAtOneAndTwoThreads(input, [](sdt::table::ByteSource& in, std::ostream& out, unsigned jobs) {
+    const std::optional<std::string> out = fuzz::RunAtOneAndTwoThreads(
+        input, [](sdt::table::ByteSource& in, std::ostream& out, unsigned jobs) {
             sdt::runs::Options options;
             options.digits = 6;
             options.jobs = jobs;
@@ -27,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
     if (!out) return 0;
 
-    const char delimiter = out->find("h1;f1;") != std::string::npos    ? ';'
+    const char delimiter = out->find("h1;f1;") != std::string::npos     ? ';'
                            : out->find("h1\tf1\t") != std::string::npos ? '\t'
-                                                                          : ',';
+                                                                        : ',';
     const long rows = fuzz::Records(*out, delimiter, [](const sdt::table::CsvRecord& record, long index) {
         if (index == 0) return;
         if (record.size() < sdt::study::Columns().size() + 3) std::abort();

@@ -39,17 +39,14 @@ int FileErrorCode(int error)
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-        return kInvalidFilename;
+    case ELOOP: return kInvalidFilename;
     case EMFILE:
-    case ENFILE:
-        return kTooManyOpenFiles;
+    case ENFILE: return kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-    case ETXTBSY:
-        return kAccessDenied;
+    case ETXTBSY: return kAccessDenied;
     default:
         for (const int worded : kWordedCodes) {
             if (error == worded) return kPastTheWordedCodes + error;
@@ -186,7 +183,8 @@ std::string Folder(const std::string& path)
 // follows itself.
 bool Planted(const std::string& link)
 {
-    struct stat own {}, folder {};
+    struct stat own {
+    }, folder{};
     if (::lstat(link.c_str(), &own) != 0 || ::stat(Folder(link).c_str(), &folder) != 0) return false;
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     return shared && own.st_uid != ::geteuid() && own.st_uid != folder.st_uid;

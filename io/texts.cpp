@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "analysis/report/input_syntax.h"
+#include "io/atomic_file.h"
 #include "io/cp932.h"
 #include "io/printable.h"
-#include "io/atomic_file.h"
 
 namespace sdt::texts {
 

@@ -113,9 +113,17 @@ void Canvas::Marker(const QPointF& at, int shape, const QColor& colour, double s
     switch (shape % 5) {
     case 0: painter_.drawEllipse(at, r, r); return;
     case 1: painter_.drawPolygon(QPolygonF({{x - r, y - r}, {x + r, y - r}, {x + r, y + r}, {x - r, y + r}})); return;
-    case 2: painter_.drawPolygon(QPolygonF({{x, y - r * 1.15}, {x + r * 1.15, y + r * 0.85}, {x - r * 1.15, y + r * 0.85}})); return;
-    case 3: painter_.drawPolygon(QPolygonF({{x, y - r * 1.3}, {x + r * 1.3, y}, {x, y + r * 1.3}, {x - r * 1.3, y}})); return;
-    default: painter_.drawPolygon(QPolygonF({{x, y + r * 1.15}, {x + r * 1.15, y - r * 0.85}, {x - r * 1.15, y - r * 0.85}})); return;
+    case 2:
+        painter_.drawPolygon(
+            QPolygonF({{x, y - r * 1.15}, {x + r * 1.15, y + r * 0.85}, {x - r * 1.15, y + r * 0.85}}));
+        return;
+    case 3:
+        painter_.drawPolygon(QPolygonF({{x, y - r * 1.3}, {x + r * 1.3, y}, {x, y + r * 1.3}, {x - r * 1.3, y}}));
+        return;
+    default:
+        painter_.drawPolygon(
+            QPolygonF({{x, y + r * 1.15}, {x + r * 1.15, y - r * 0.85}, {x - r * 1.15, y - r * 0.85}}));
+        return;
     }
 }
 

@@ -30,7 +30,8 @@ public:
     double TextWidth(const QString& text, double size, bool bold = false) const;
     double TextHeight(double size) const;  // ascent
 
-    void Line(const QPointF& a, const QPointF& b, const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine);
+    void Line(const QPointF& a, const QPointF& b, const QColor& colour, double width,
+              Qt::PenStyle style = Qt::SolidLine);
     void Polyline(const QPolygonF& points, const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine);
     void Frame(const QRectF& rect);
     // A marker of the given shape centred on `at`, `size` design units across.

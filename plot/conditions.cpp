@@ -69,9 +69,9 @@ void Draw(Canvas& canvas, const ConditionsFigure& figure)
     const double bottom = area.bottom() - kGap * u - caption - labelRoom - 4 * u;
     const QString legend = QString::fromStdString(
         "Black: each condition's mean with its " + figure.level + " interval; " +
-        (figure.participantsDrawn ? std::string("grey: each participant")
-                                  : "the " + std::to_string(figure.participantCount) +
-                                        " participants' own values are not drawn"));
+        (figure.participantsDrawn
+             ? std::string("grey: each participant")
+             : "the " + std::to_string(figure.participantCount) + " participants' own values are not drawn"));
     canvas.Text({area.center().x(), area.bottom() - kGap * u}, legend,
                 FittingSize(canvas, legend, kTickSize, area.width() - 2 * kGap * u), Canvas::Align::Centre, false,
                 QColor(0x44, 0x44, 0x44));

@@ -30,15 +30,15 @@ struct ConditionsFigure {
         std::optional<double> lo, hi;
     };
     struct Panel {
-        std::string name;  // the group, or empty
+        std::string name;                                              // the group, or empty
         std::vector<std::vector<std::optional<double>>> participants;  // [participant][condition]
-        std::vector<std::optional<Mean>> means;                         // [condition]
+        std::vector<std::optional<Mean>> means;                        // [condition]
     };
     std::string title;
-    std::string subtitle;    // the within test's result
-    std::string axisLabel;   // "d′"
+    std::string subtitle;   // the within test's result
+    std::string axisLabel;  // "d′"
     std::vector<std::string> conditions;
-    std::string level;       // "95%"
+    std::string level;  // "95%"
     std::vector<Panel> panels;
     // Participants past kMaxParticipantLines are not drawn (their panels'
     // participants are empty); the caption says how many there are.
@@ -69,7 +69,7 @@ bool HasData(const Figure& figure);
 // and time, and could not be told apart.
 inline constexpr std::size_t kMaxLabelCharacters = 40;  // longer labels end in "…"
 inline constexpr std::size_t kMaxForestRows = 200;
-inline constexpr std::size_t kMaxConditions = 40;        // a conditions picture's, and ROC space's series
+inline constexpr std::size_t kMaxConditions = 40;  // a conditions picture's, and ROC space's series
 inline constexpr std::size_t kMaxPanels = 12;
 inline constexpr std::size_t kMaxParticipantLines = 500;  // beyond, participants' own values are not drawn
 inline constexpr std::size_t kMaxRocPoints = 20000;

@@ -37,13 +37,15 @@ void Draw(Canvas& canvas, const ForestFigure& figure)
     // Labels may take up to a third of the width; beyond that their type shrinks.
     double size = std::min(kTickSize, rowHeight / u * 0.8);
     double widest = 0;
-    for (const auto& row : figure.rows) widest = std::max(widest, canvas.TextWidth(QString::fromStdString(row.label), size));
+    for (const auto& row : figure.rows)
+        widest = std::max(widest, canvas.TextWidth(QString::fromStdString(row.label), size));
     if (widest > area.width() / 3) {
         size *= area.width() / 3 / widest;
         widest = area.width() / 3;
     }
     const QRectF plot(area.left() + 2 * kGap * u + widest, top, area.width() - 4 * kGap * u - widest, bottom - top);
-    DrawBottomAxis(canvas, plot, x, QString::fromStdString(figure.axisLabel + " with its " + figure.level + " interval"));
+    DrawBottomAxis(canvas, plot, x,
+                   QString::fromStdString(figure.axisLabel + " with its " + figure.level + " interval"));
     const auto xOf = [&](double v) { return Map(v, x, plot.left(), plot.right()); };
     canvas.Line({xOf(0), plot.top()}, {xOf(0), plot.bottom()}, QColor(0x66, 0x66, 0x66), 0.8, Qt::DashLine);
     for (std::size_t r = 0; r < figure.rows.size(); ++r) {

@@ -29,8 +29,7 @@ std::string ProblemText(PlotProblem problem, const std::string& path, int system
     case PlotProblem::UnknownFormat:
         return "cannot tell the picture's format from " + path + ": name it .svg, .png or .pdf";
     case PlotProblem::NothingToPlot: return "nothing to plot in " + path + ": no value can be drawn";
-    case PlotProblem::TooLarge:
-        return "not drawn in " + path + ": " + detail;
+    case PlotProblem::TooLarge: return "not drawn in " + path + ": " + detail;
     case PlotProblem::CannotWrite:
         return "cannot write " + path + (systemError ? ": " + io::WriteFailureText(systemError) : "");
     case PlotProblem::CannotDraw: return "cannot draw " + path + ": not enough memory for a picture of that size";

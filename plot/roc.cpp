@@ -41,7 +41,8 @@ void Draw(Canvas& canvas, const RocFigure& figure)
     }
     const auto widths = [&](std::size_t perColumn) {
         std::vector<double> columns((series + perColumn - 1) / perColumn, 0);
-        for (std::size_t s = 0; s < series; ++s) columns[s / perColumn] = std::max(columns[s / perColumn], lineWidths[s]);
+        for (std::size_t s = 0; s < series; ++s)
+            columns[s / perColumn] = std::max(columns[s / perColumn], lineWidths[s]);
         return columns;
     };
     const auto sum = [](const std::vector<double>& columns) {

@@ -19,8 +19,9 @@ std::string Df(const std::optional<long double>& df) { return study::DegreesOfFr
 // participants lacked a condition, the number it took.
 std::string WithinText(const group::IndexAnalysis& analysis)
 {
-    const std::string taken =
-        analysis.leftOut.empty() ? "" : " (" + std::to_string(analysis.complete) + " participants with every condition)";
+    const std::string taken = analysis.leftOut.empty()
+                                  ? ""
+                                  : " (" + std::to_string(analysis.complete) + " participants with every condition)";
     for (const group::NamedTest& t : analysis.within) {
         const group::TestResult& r = t.result;
         const bool paired = t.kind == group::TestKind::PairedT;
@@ -29,8 +30,8 @@ std::string WithinText(const group::IndexAnalysis& analysis)
         const std::string name = paired ? "paired t" : "repeated-measures ANOVA";
         if (r.undefined || !r.p) return name + " not defined" + taken;
         if (paired) {
-            return "paired t(" + Df(r.df1) + ") = " + Short(*r.statistic) + ", " + PText(*r.p) + ", dz = " +
-                   Short(*r.effect) + taken;
+            return "paired t(" + Df(r.df1) + ") = " + Short(*r.statistic) + ", " + PText(*r.p) +
+                   ", dz = " + Short(*r.effect) + taken;
         }
         return "F(" + Df(r.df1) + ", " + Df(r.df2) + ") = " + Short(*r.statistic) + ", " + PText(*r.p) +
                ", Greenhouse-Geisser \u03b5 = " + Short(*r.epsilon) + taken;
@@ -78,7 +79,8 @@ ConditionsFigure ConditionsOf(const runs::StudyCells& study, const runs::IndexRe
     figure.title = figure.axisLabel + " by condition";
     figure.subtitle = WithinText(result.analysis);
     figure.level = LevelText(level);
-    for (std::size_t c = 0; c < data.conditions.size(); ++c) figure.conditions.push_back(Elided(study.ConditionLabel(c)));
+    for (std::size_t c = 0; c < data.conditions.size(); ++c)
+        figure.conditions.push_back(Elided(study.ConditionLabel(c)));
     figure.participantCount = data.participants.size();
     figure.participantsDrawn = data.participants.size() <= kMaxParticipantLines;
     const std::size_t groups = std::max<std::size_t>(1, data.groups.size());

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "plot/figures.h"
 #include "runs/group_data.h"
 #include "runs/group_tables.h"
 #include "runs/study_table.h"
-#include "plot/figures.h"
 
 // The pictures of the study analyses, made from their results.
 namespace sdt::plot {

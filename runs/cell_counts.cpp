@@ -8,10 +8,10 @@
 #include <unordered_set>
 
 #include "analysis/study/text_input.h"
+#include "runs/data_error.h"
 #include "table/table_error.h"
 #include "table/table_reader.h"
 #include "table/text.h"
-#include "runs/data_error.h"
 
 namespace sdt::runs {
 
@@ -132,9 +132,10 @@ public:
     CellReader(const CellsInput& input, const table::CsvRecord& header, const RoleColumns& roles, char decimal)
         : input_(input), header_(header), roles_(roles), filter_(input.where, header),
           stimulus_(input.stimulus ? *input.stimulus : StimulusWords()),
-          response_(input.response ? *input.response : roles[Role::Correct] ? AccuracyWords() : ResponseWords()),
-          maxLevels_(input.maxLevels ? *input.maxLevels : kDefaultMaxLevels),
-          decimal_(decimal)
+          response_(input.response         ? *input.response
+                    : roles[Role::Correct] ? AccuracyWords()
+                                           : ResponseWords()),
+          maxLevels_(input.maxLevels ? *input.maxLevels : kDefaultMaxLevels), decimal_(decimal)
     {
     }
 
@@ -162,8 +163,7 @@ public:
             std::optional<bool> yes = response_.Read(responseText);
             if (!yes) {
                 if (!Missing(responseText)) {
-                    Unknown(record, responseColumn, responseText, response_,
-                            accuracy ? Role::Correct : Role::Response);
+                    Unknown(record, responseColumn, responseText, response_, accuracy ? Role::Correct : Role::Response);
                 }
                 if (input_.missing == MissingResponse::Refuse) {
                     Refuse(DataProblem::EmptyResponse, record, responseColumn);
@@ -211,10 +211,9 @@ public:
                 cell.signalTrials = roles_[Role::SignalTrials]
                                         ? Count(record, Role::SignalTrials, InputField::SignalTrials)
                                         : cell.hits + Count(record, Role::Misses, InputField::Misses);
-                cell.noiseTrials = roles_[Role::NoiseTrials]
-                                       ? Count(record, Role::NoiseTrials, InputField::NoiseTrials)
-                                       : cell.falseAlarms +
-                                             Count(record, Role::CorrectRejections, InputField::CorrectRejections);
+                cell.noiseTrials = roles_[Role::NoiseTrials] ? Count(record, Role::NoiseTrials, InputField::NoiseTrials)
+                                                             : cell.falseAlarms + Count(record, Role::CorrectRejections,
+                                                                                        InputField::CorrectRejections);
             } catch (const study::InputError& refused) {
                 cell.refused = refused;
                 cell.refusedColumn = refusedColumn_;
@@ -312,8 +311,8 @@ private:
             }
         }
         const std::size_t knownConditions = conditions_.size();
-        const std::uint32_t condition =
-            conditions_.Number(roles_[Role::Condition] ? Trimmed(record[*roles_[Role::Condition]]) : std::string_view());
+        const std::uint32_t condition = conditions_.Number(
+            roles_[Role::Condition] ? Trimmed(record[*roles_[Role::Condition]]) : std::string_view());
         if (conditions_.size() > knownConditions && conditions_.size() > maxLevels_) {
             TooManyLevels(Role::Condition, header_.line(), maxLevels_);
         }
@@ -396,8 +395,10 @@ Cells ReadCells(table::ByteSource& in, const CellsInput& input, table::DialectCh
     RoleColumns roles = FindRoles(header, input.columns, input.groupByName);
     const Layout layout = SettleLayout(header, roles, input.columns, input.layout);
     CellReader reader(input, header, roles, table.dialect().decimal);
-    if (layout == Layout::Trials) reader.ReadTrials(table.records());
-    else reader.ReadCounts(table.records());
+    if (layout == Layout::Trials)
+        reader.ReadTrials(table.records());
+    else
+        reader.ReadCounts(table.records());
     Cells cells = reader.Finish(header.line(), layout == Layout::Trials);
     for (std::size_t i = 0; i < header.size(); ++i) cells.header.emplace_back(header[i]);
     cells.dialect = table.dialect();

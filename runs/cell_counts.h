@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "analysis/study/input.h"
+#include "runs/data_error.h"
+#include "runs/roles.h"
+#include "runs/trial_values.h"
 #include "table/byte_source.h"
 #include "table/dialect.h"
-#include "runs/roles.h"
-#include "runs/data_error.h"
-#include "table/table_error.h"
 #include "table/row_filter.h"
-#include "runs/trial_values.h"
+#include "table/table_error.h"
 
 namespace sdt::runs {
 
@@ -21,8 +21,8 @@ enum class MissingResponse { Refuse, Skip, No };
 
 // How a study's own table is read into cells.
 struct CellsInput {
-    std::optional<Layout> layout;  // found from the header where not chosen
-    RoleNames columns;             // named columns; the others found by name
+    std::optional<Layout> layout;        // found from the header where not chosen
+    RoleNames columns;                   // named columns; the others found by name
     std::optional<Vocabulary> stimulus;  // --signal and --noise, else the usual words
     std::optional<Vocabulary> response;  // --yes and --no, else the usual words
     MissingResponse missing = MissingResponse::Refuse;
@@ -54,8 +54,8 @@ struct Cell {
 struct Cells {
     std::vector<Cell> cells;  // by participant, then condition, each in order of first appearance
     std::vector<std::string> participants, conditions;  // each in order of first appearance in the table
-    std::uint64_t rowsRead = 0;           // the rows after the header
-    std::uint64_t rows = 0;               // of them, those kept by the filters, set-aside ones included
+    std::uint64_t rowsRead = 0;                         // the rows after the header
+    std::uint64_t rows = 0;                             // of them, those kept by the filters, set-aside ones included
     // Trials without a response (or stimulus) that --missing left out or
     // counted as "no".
     std::uint64_t trialsLeftOut = 0, trialsCountedNo = 0;

@@ -31,8 +31,8 @@ CellResult ComputeCell(const Cell& cell, Correction correction)
 {
     CellResult out;
     if (cell.refused) {
-        out.verdict = Refused(*cell.refused, "line " + std::to_string(cell.line) + ", column \"" +
-                                                 cell.refusedColumn + "\": ");
+        out.verdict = Refused(*cell.refused,
+                              "line " + std::to_string(cell.line) + ", column \"" + cell.refusedColumn + "\": ");
         return out;
     }
     try {
@@ -66,8 +66,7 @@ void CellRow(const Cell& cell, const CellResult& computed, bool grouped, int dig
     count(cell.falseAlarms);
     count(cell.noiseTrials - cell.falseAlarms);
     const auto raw = [&](long double k, long double n) {
-        row.push_back(counted && n > 0 && k >= 0 && k <= n ? Number(k / n, RatioText({k, n}, digits))
-                                                           : table::Field{});
+        row.push_back(counted && n > 0 && k >= 0 && k <= n ? Number(k / n, RatioText({k, n}, digits)) : table::Field{});
     };
     raw(cell.hits, cell.signalTrials);
     raw(cell.falseAlarms, cell.noiseTrials);
@@ -88,7 +87,8 @@ void CellRow(const Cell& cell, const CellResult& computed, bool grouped, int dig
 table::OutputTable CellsTable(const Cells& cells, const std::vector<CellResult>& results, int digits,
                               Correction correction)
 {
-    return {Header(cells.grouped), cells.cells.size(), [&cells, &results, digits, correction](std::size_t i, table::FieldRow& row) {
+    return {Header(cells.grouped), cells.cells.size(),
+            [&cells, &results, digits, correction](std::size_t i, table::FieldRow& row) {
                 CellRow(cells.cells[i], results[i], cells.grouped, digits, correction, row);
             }};
 }

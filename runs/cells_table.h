@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "analysis/study/input.h"
-#include "table/output_table.h"
 #include "runs/cell_counts.h"
 #include "runs/row_result.h"
 #include "runs/row_verdict.h"
+#include "table/output_table.h"
 
 namespace sdt::runs {
 

@@ -7,10 +7,10 @@
 #include "analysis/report/comparison_input.h"
 #include "analysis/report/number_text.h"
 #include "analysis/report/report_values.h"
-#include "table/row_pipeline.h"
-#include "table/table_reader.h"
 #include "io/texts.h"
 #include "numerics/report/calculation_error.h"
+#include "table/row_pipeline.h"
+#include "table/table_reader.h"
 
 namespace sdt::runs {
 
@@ -111,7 +111,8 @@ RowTally WriteComparisonTable(table::ByteSource& in, std::ostream& out, const Op
     const table::CsvDialect dialect = table.dialect();
     const char32_t separator = static_cast<unsigned char>(dialect.decimal);
     std::array<std::size_t, kComparisonFieldCount> fieldColumns;
-    for (std::size_t k = 0; k < kComparisonFieldCount; ++k) fieldColumns[k] = table.columns().At(kComparisonFieldNames[k]);
+    for (std::size_t k = 0; k < kComparisonFieldCount; ++k)
+        fieldColumns[k] = table.columns().At(kComparisonFieldNames[k]);
 
     out << table.OutputHeader();
     const table::RowWriter row = [&](const table::CsvRecord& record, std::string& line) {

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "table/byte_source.h"
 #include "runs/options.h"
 #include "runs/row_result.h"
+#include "table/byte_source.h"
 
 namespace sdt::runs {
 

@@ -7,12 +7,11 @@ namespace sdt::runs {
 
 namespace {
 
-
 // The index's value in a cell, and its standard error where it has one.
 std::optional<group::IndexData::Value> ValueOf(const study::SessionIndices& s, group::GroupIndex index)
 {
-    const auto with = [](const std::optional<long double>& x, const std::optional<long double>& se)
-        -> std::optional<group::IndexData::Value> {
+    const auto with = [](const std::optional<long double>& x,
+                         const std::optional<long double>& se) -> std::optional<group::IndexData::Value> {
         if (!x) return std::nullopt;
         return group::IndexData::Value{*x, se};
     };

@@ -16,13 +16,13 @@ namespace sdt::runs {
 // A study's cells computed, and laid out by participant and condition.
 struct StudyCells {
     Cells cells;
-    std::vector<CellResult> results;  // one for each cell
+    std::vector<CellResult> results;                            // one for each cell
     std::vector<std::string> participants, conditions, groups;  // each in order of first appearance
-    std::vector<std::optional<std::size_t>> groupOf;  // each participant's group, where it has one
-    std::vector<std::size_t> conditionOf;  // each cell's condition
+    std::vector<std::optional<std::size_t>> groupOf;            // each participant's group, where it has one
+    std::vector<std::size_t> conditionOf;                       // each cell's condition
     // Participant p's cells are firstCell[p] to firstCell[p + 1] - 1, by condition.
     std::vector<std::size_t> firstCell;
-    bool conditionColumn = false;  // the table has one
+    bool conditionColumn = false;                            // the table has one
     study::Correction correction = study::Correction::None;  // of the cells' rates
 
     // The cell of a participant in a condition, where there is one.

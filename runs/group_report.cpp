@@ -1,5 +1,5 @@
-#include "runs/table_words.h"
 #include "runs/group_report.h"
+#include "runs/table_words.h"
 
 #include <algorithm>
 #include <array>
@@ -101,8 +101,8 @@ std::string TestText(const NamedTest& t, std::string_view index, const Writer& n
                (t.pHolm ? ", Holm " + number.P(*t.pHolm) : "") + "; " + difference() + "; Cohen's dz " +
                number(r.effect) + " (" + number.Interval(r.effectLo, r.effectHi) + ")";
     case TestKind::Wilcoxon:
-        return "W+ = " + number(r.statistic) + " (" + std::to_string(r.n) + " nonzero differences), " +
-               number.P(*r.p) + " (" + RankMethodText(r.method) + ")";
+        return "W+ = " + number(r.statistic) + " (" + std::to_string(r.n) + " nonzero differences), " + number.P(*r.p) +
+               " (" + RankMethodText(r.method) + ")";
     case TestKind::RepeatedAnova:
         return "F(" + df(r.df1) + ", " + df(r.df2) + ") = " + number(r.statistic) + ", " + number.P(*r.p) +
                "; Greenhouse-Geisser epsilon " + number(r.epsilon) + ", " + number.P(*r.pCorrected) +
@@ -114,16 +114,15 @@ std::string TestText(const NamedTest& t, std::string_view index, const Writer& n
         return "Welch t(" + df(r.df1) + ") = " + number(r.statistic) + ", " + number.P(*r.p) + "; " + difference() +
                "; Hedges' g " + number(r.effect) + " (" + number.Interval(r.effectLo, r.effectHi) + ")";
     case TestKind::MannWhitney:
-        return "Mann-Whitney U = " + number(r.statistic) + ", " + number.P(*r.p) + " (" +
-               RankMethodText(r.method) + ")";
+        return "Mann-Whitney U = " + number(r.statistic) + ", " + number.P(*r.p) + " (" + RankMethodText(r.method) +
+               ")";
     case TestKind::WelchAnova:
-        return "Welch's ANOVA F(" + df(r.df1) + ", " + df(r.df2) + ") = " + number(r.statistic) + ", " +
-               number.P(*r.p);
+        return "Welch's ANOVA F(" + df(r.df1) + ", " + df(r.df2) + ") = " + number(r.statistic) + ", " + number.P(*r.p);
     case TestKind::KruskalWallis:
         return "Kruskal-Wallis H(" + df(r.df1) + ") = " + number(r.statistic) + ", " + number.P(*r.p);
     case TestKind::ParticipantChiSquare:
-        return "chi-square(" + df(r.df1) + ") = " + number(r.statistic) + ", " + number.P(*r.p) +
-               "; weighted mean " + std::string(index) + " " + number(r.estimate);
+        return "chi-square(" + df(r.df1) + ") = " + number(r.statistic) + ", " + number.P(*r.p) + "; weighted mean " +
+               std::string(index) + " " + number(r.estimate);
     }
     return {};
 }
@@ -160,8 +159,7 @@ void AppendSummaries(std::vector<std::string>& lines, const StudyCells& study, c
     AppendTable(lines, rows, "  ");
 }
 
-void AppendWithin(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r,
-                  const Writer& number)
+void AppendWithin(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r, const Writer& number)
 {
     const group::IndexAnalysis& a = r.analysis;
     if (a.within.empty()) return;
@@ -176,8 +174,9 @@ void AppendWithin(std::vector<std::string>& lines, const StudyCells& study, cons
             lines.push_back("    Pairwise paired t, Holm-adjusted:");
             pairwise = true;
         }
-        if (t.levelA) name = (t.kind == TestKind::PairwiseT ? "  " : name + ", ") + study.ConditionLabel(*t.levelA) +
-                             " - " + study.ConditionLabel(*t.levelB);
+        if (t.levelA)
+            name = (t.kind == TestKind::PairwiseT ? "  " : name + ", ") + study.ConditionLabel(*t.levelA) + " - " +
+                   study.ConditionLabel(*t.levelB);
         lines.push_back("    " + name + ": " + TestText(t, index, number));
     }
     if (a.pairsLeftOut) {
@@ -187,8 +186,7 @@ void AppendWithin(std::vector<std::string>& lines, const StudyCells& study, cons
     }
 }
 
-void AppendBetween(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r,
-                   const Writer& number)
+void AppendBetween(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r, const Writer& number)
 {
     const group::IndexAnalysis& a = r.analysis;
     if (a.between.empty()) return;
@@ -217,8 +215,7 @@ void AppendParticipants(std::vector<std::string>& lines, const IndexResult& r, c
     lines.push_back("");
     lines.push_back("  Each participant, equal " + index + " across conditions (from the standard errors):");
     for (const NamedTest& t : a.participantTests) {
-        lines.push_back("    " + r.data.participants[*t.participant] + ": " +
-                        TestText(t, index, number));
+        lines.push_back("    " + r.data.participants[*t.participant] + ": " + TestText(t, index, number));
     }
 }
 
@@ -237,11 +234,11 @@ void AppendCells(std::vector<std::string>& lines, const StudyCells& study)
         if (++incompleteCount > kMostListed) continue;
         const Cell& cell = study.cells.cells[i];
         incomplete.push_back(cell.participant +
-                             (study.conditionColumn ? " in " + study.ConditionLabel(study.conditionOf[i]) : "") +
-                             " (" + verdict.code + ")");
+                             (study.conditionColumn ? " in " + study.ConditionLabel(study.conditionOf[i]) : "") + " (" +
+                             verdict.code + ")");
     }
-    lines.push_back("Cells: " + std::to_string(complete) + " of " + std::to_string(study.results.size()) +
-                    " complete" + (incomplete.empty() ? "" : "; incomplete: " + Listed(incomplete, incompleteCount)));
+    lines.push_back("Cells: " + std::to_string(complete) + " of " + std::to_string(study.results.size()) + " complete" +
+                    (incomplete.empty() ? "" : "; incomplete: " + Listed(incomplete, incompleteCount)));
     const std::size_t all = study.participants.size() * study.conditions.size();
     if (all == study.results.size()) return;
     // Only as far as the names listed: the cells there are tell how many lack one.

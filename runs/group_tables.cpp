@@ -1,12 +1,12 @@
-#include "runs/table_words.h"
 #include "runs/group_tables.h"
+#include "runs/table_words.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "analysis/study/number_text.h"
 #include <memory>
+#include "analysis/study/number_text.h"
 
 namespace sdt::runs {
 
@@ -20,7 +20,8 @@ IndexResult AnalyzeIndex(const StudyCells& study, group::GroupIndex index, long 
 IndexResult ResultFor(const std::vector<IndexResult>& results, const StudyCells& study, group::GroupIndex index,
                       long double level)
 {
-    const auto found = std::find_if(results.begin(), results.end(), [&](const IndexResult& r) { return r.index == index; });
+    const auto found = std::find_if(results.begin(), results.end(),
+                                    [&](const IndexResult& r) { return r.index == index; });
     return found != results.end() ? *found : AnalyzeIndex(study, index, level);
 }
 
@@ -110,9 +111,9 @@ table::OutputTable SummaryTable(const std::vector<IndexResult>& results, int dig
 table::OutputTable TestsTable(const std::vector<IndexResult>& results, int digits)
 {
     auto rows = std::make_shared<std::vector<RowAt>>(RowsOf(results, TestCount));
-    return {{"index", "test", "participant", "condition", "level_a", "level_b", "n", "statistic", "df1", "df2", "p",
-             "p_holm", "estimate", "lo", "hi", "effect", "effect_lo", "effect_hi", "epsilon", "p_corrected", "method",
-             "note"},
+    return {{"index",     "test",      "participant", "condition",   "level_a",  "level_b", "n",  "statistic",
+             "df1",       "df2",       "p",           "p_holm",      "estimate", "lo",      "hi", "effect",
+             "effect_lo", "effect_hi", "epsilon",     "p_corrected", "method",   "note"},
             rows->size(),
             [&results, rows, digits](std::size_t i, table::FieldRow& out) {
                 const IndexResult& r = results[(*rows)[i].result];

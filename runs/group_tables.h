@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "analysis/group/analysis.h"
-#include "table/output_table.h"
 #include "runs/group_data.h"
+#include "table/output_table.h"
 
 namespace sdt::runs {
 

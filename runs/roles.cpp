@@ -11,8 +11,8 @@ namespace sdt::runs {
 
 namespace {
 
-constexpr Role kRoles[] = {Role::Participant, Role::Condition,   Role::Group,       Role::Stimulus,
-                           Role::Response,    Role::Correct,     Role::Hits,        Role::Misses,
+constexpr Role kRoles[] = {Role::Participant, Role::Condition,         Role::Group,        Role::Stimulus,
+                           Role::Response,    Role::Correct,           Role::Hits,         Role::Misses,
                            Role::FalseAlarms, Role::CorrectRejections, Role::SignalTrials, Role::NoiseTrials};
 
 // The names researchers give each role's column, as NameKey writes them.
@@ -37,7 +37,8 @@ std::vector<std::string_view> Aliases(Role role)
 
 std::vector<RoleNeed> Needs(Layout layout)
 {
-    if (layout == Layout::Trials) return {{Role::Participant, {}}, {Role::Stimulus, {}}, {Role::Response, Role::Correct}};
+    if (layout == Layout::Trials)
+        return {{Role::Participant, {}}, {Role::Stimulus, {}}, {Role::Response, Role::Correct}};
     return {{Role::Participant, {}},
             {Role::Hits, {}},
             {Role::Misses, Role::SignalTrials},
@@ -81,8 +82,9 @@ RoleColumns FindRoles(const table::CsvRecord& header, const RoleNames& named, bo
     // A column named for one role is not found by name for another.
     for (Role role : kRoles) {
         if (roles[role] || !named[static_cast<std::size_t>(role)].empty()) continue;
-        const std::vector<std::string_view> aliases =
-            role == Role::Group && groupByName ? std::vector<std::string_view>{"group"} : Aliases(role);
+        const std::vector<std::string_view> aliases = role == Role::Group && groupByName
+                                                          ? std::vector<std::string_view>{"group"}
+                                                          : Aliases(role);
         for (std::string_view alias : aliases) {
             const std::optional<std::size_t> at = find(alias);
             if (at && std::find(taken.begin(), taken.end(), *at) == taken.end()) {
@@ -97,7 +99,9 @@ RoleColumns FindRoles(const table::CsvRecord& header, const RoleNames& named, bo
         const auto aliases = Aliases(Role::Participant);
         const bool participantsName = std::find(aliases.begin(), aliases.end(), keys[*group]) != aliases.end();
         if (roles[Role::Participant] == group || (!roles[Role::Participant] && participantsName)) {
-            throw DataError({.problem = DataProblem::GroupIsParticipant, .line = header.line(), .column = std::string(header[*group])});
+            throw DataError({.problem = DataProblem::GroupIsParticipant,
+                             .line = header.line(),
+                             .column = std::string(header[*group])});
         }
     }
     return roles;
@@ -113,20 +117,24 @@ bool HasLayout(const table::CsvRecord& header, const RoleNames& named, bool grou
     }
 }
 
-Layout SettleLayout(const table::CsvRecord& header, RoleColumns& roles, const RoleNames& named, std::optional<Layout> chosen)
+Layout SettleLayout(const table::CsvRecord& header, RoleColumns& roles, const RoleNames& named,
+                    std::optional<Layout> chosen)
 {
     const long line = header.line();
     const bool counts = roles[Role::Hits] || roles[Role::FalseAlarms] || roles[Role::Misses] ||
                         roles[Role::CorrectRejections];
     const bool trials = roles[Role::Stimulus] || roles[Role::Response] || roles[Role::Correct];
     if (!chosen && counts == trials) {
-        throw DataError({.problem = DataProblem::UnknownLayout, .line = line, .both = counts, .header = HeaderColumns(header)});
+        throw DataError(
+            {.problem = DataProblem::UnknownLayout, .line = line, .both = counts, .header = HeaderColumns(header)});
     }
     const Layout layout = chosen ? *chosen : counts ? Layout::Counts : Layout::Trials;
     const auto isNamed = [&](Role role) { return !named[static_cast<std::size_t>(role)].empty(); };
     if (layout == Layout::Trials && roles[Role::Response] && roles[Role::Correct]) {
-        if (isNamed(Role::Correct) && !isNamed(Role::Response)) roles[Role::Response].reset();
-        else if (!isNamed(Role::Correct)) roles[Role::Correct].reset();
+        if (isNamed(Role::Correct) && !isNamed(Role::Response))
+            roles[Role::Response].reset();
+        else if (!isNamed(Role::Correct))
+            roles[Role::Correct].reset();
     }
     std::vector<std::pair<Role, std::string>> found;
     std::vector<RoleNeed> missing;

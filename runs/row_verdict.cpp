@@ -1,5 +1,5 @@
-#include "runs/table_words.h"
 #include "runs/row_verdict.h"
+#include "runs/table_words.h"
 
 #include "io/texts.h"
 
@@ -7,8 +7,11 @@ namespace sdt::runs {
 
 RowVerdict Refused(const study::InputError& refused, std::string_view where)
 {
-    return {std::string(study::InputErrorCode(refused.kind())), std::string(where) + InputErrorText(refused),
-            RowResult::Refused, refused, {}};
+    return {std::string(study::InputErrorCode(refused.kind())),
+            std::string(where) + InputErrorText(refused),
+            RowResult::Refused,
+            refused,
+            {}};
 }
 
 RowVerdict WithProblems(const std::vector<study::RowProblem>& problems)
@@ -19,8 +22,10 @@ RowVerdict WithProblems(const std::vector<study::RowProblem>& problems)
         if (verdict.code.empty()) verdict.code = study::RowProblemCode(problem.kind);
         if (!verdict.error.empty()) verdict.error += "; ";
         verdict.error += RowProblemText(problem);
-        if (problem.kind == study::RowProblemKind::RateAtBound) verdict.result = RowResult::RateAtBound;
-        else if (verdict.result == RowResult::Complete) verdict.result = RowResult::Incomplete;
+        if (problem.kind == study::RowProblemKind::RateAtBound)
+            verdict.result = RowResult::RateAtBound;
+        else if (verdict.result == RowResult::Complete)
+            verdict.result = RowResult::Incomplete;
     }
     return verdict;
 }

@@ -10,9 +10,9 @@
 #include "analysis/study/columns.h"
 #include "analysis/study/row.h"
 #include "analysis/study/text_input.h"
+#include "runs/row_verdict.h"
 #include "table/row_pipeline.h"
 #include "table/table_reader.h"
-#include "runs/row_verdict.h"
 
 namespace sdt::runs {
 
@@ -64,7 +64,8 @@ SessionColumns ColumnsOf(const table::TableColumns& columns, int session, long l
     const auto pair = [&](const std::optional<std::size_t>& a, const std::string& nameA,
                           const std::optional<std::size_t>& b, const std::string& nameB) {
         const auto refuse = [&](const std::string& column, const std::string& partner) {
-            throw DataError({.problem = DataProblem::MissingPartner, .line = line, .column = column, .partner = partner});
+            throw DataError(
+                {.problem = DataProblem::MissingPartner, .line = line, .column = column, .partner = partner});
         };
         if (a && !b) refuse(nameA, nameB);
         if (b && !a) refuse(nameB, nameA);
@@ -102,8 +103,8 @@ RowOutcome Compute(const table::CsvRecord& record, const SessionColumns (&sessio
 {
     RowOutcome computed;
     try {
-        computed.row = ComputeRow({ReadSession(record, sessions[0], counts, 1),
-                                   ReadSession(record, sessions[1], counts, 2), settings});
+        computed.row = ComputeRow(
+            {ReadSession(record, sessions[0], counts, 1), ReadSession(record, sessions[1], counts, 2), settings});
     } catch (const InputError& refused) {
         computed.verdict = Refused(refused, "");
         return computed;
@@ -117,8 +118,10 @@ void AppendValues(std::string& line, const std::optional<Row>& row, int digits, 
 {
     for (const Column& column : Columns()) {
         const std::optional<std::string> text = row ? column.Text(*row, digits, dialect.decimal) : std::nullopt;
-        if (text) table::AppendNumberField(line, *text, dialect);
-        else line += dialect.delimiter;
+        if (text)
+            table::AppendNumberField(line, *text, dialect);
+        else
+            line += dialect.delimiter;
     }
 }
 
@@ -151,7 +154,8 @@ RowTally WriteStudyTable(table::ByteSource& in, std::ostream& out, const Options
             const auto& passed = table.columns().passThrough();
             std::lock_guard lock(taken);
             if (results->size() < keepAtMost) {
-                StudyRowResult& kept = results->emplace_back(StudyRowResult{record.line(), {}, computed.row, computed.verdict});
+                StudyRowResult& kept = results->emplace_back(
+                    StudyRowResult{record.line(), {}, computed.row, computed.verdict});
                 for (std::size_t column : passed) kept.passed.emplace_back(record[column]);
             }
         }

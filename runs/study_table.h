@@ -9,11 +9,11 @@
 
 #include "analysis/study/input.h"
 #include "analysis/study/row.h"
-#include "table/byte_source.h"
 #include "runs/options.h"
-#include "runs/row_verdict.h"
-#include "table/output_table.h"
 #include "runs/row_result.h"
+#include "runs/row_verdict.h"
+#include "table/byte_source.h"
+#include "table/output_table.h"
 
 namespace sdt::runs {
 
@@ -40,14 +40,13 @@ struct StudyRowResult {
     std::string Label() const { return passed.empty() ? std::string() : passed[0]; }
 };
 
-RowTally WriteStudyTable(table::ByteSource& in, std::ostream& out, const Options& options, const study::Settings& settings,
-                         std::vector<StudyRowResult>* results = nullptr,
+RowTally WriteStudyTable(table::ByteSource& in, std::ostream& out, const Options& options,
+                         const study::Settings& settings, std::vector<StudyRowResult>* results = nullptr,
                          std::vector<std::string>* passThroughNames = nullptr, std::size_t keepAtMost = SIZE_MAX);
 
 // The rows kept as the table WriteStudyTable writes them, each value with
 // its text at `digits` significant digits.
 table::OutputTable StudyResultsTable(const std::vector<std::string>& passThroughNames,
-                                     const std::vector<StudyRowResult>& rows, int digits,
-                                     study::Correction correction);
+                                     const std::vector<StudyRowResult>& rows, int digits, study::Correction correction);
 
 }  // namespace sdt::runs

@@ -41,8 +41,7 @@ std::string InputErrorText(const study::InputError& error)
     case study::InputErrorKind::CountTooLarge: return what + " is larger than 2^62";
     case study::InputErrorKind::NoTrials: return what + " is 0; the rates need at least one trial of each kind";
     case study::InputErrorKind::HitsExceedTrials: return session + " has more hits than signal trials";
-    case study::InputErrorKind::FalseAlarmsExceedTrials:
-        return session + " has more false alarms than noise trials";
+    case study::InputErrorKind::FalseAlarmsExceedTrials: return session + " has more false alarms than noise trials";
     case study::InputErrorKind::NotANumber:
         return error.text().empty() ? what + " is empty" : given + " is not a number";
     case study::InputErrorKind::WrongDecimal: {
@@ -73,8 +72,9 @@ std::string RowProblemText(const study::RowProblem& problem)
         if (problem.comparison) {
             return "the " + problem.value + " is undefined: the standard error of the difference is 0";
         }
-        return problem.value + OfSession(problem.session) + " is undefined (0/0): the hit and false-alarm rates are "
-                                                             "each 0 or 1";
+        return problem.value + OfSession(problem.session) +
+               " is undefined (0/0): the hit and false-alarm rates are "
+               "each 0 or 1";
     }
     return {};
 }

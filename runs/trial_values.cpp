@@ -26,10 +26,7 @@ Vocabulary ResponseWords()
     return {{"1", "yes", "y", "true", "old", "present"}, {"0", "no", "n", "false", "new", "absent"}};
 }
 
-Vocabulary AccuracyWords()
-{
-    return {{"1", "yes", "y", "true", "correct"}, {"0", "no", "n", "false", "incorrect"}};
-}
+Vocabulary AccuracyWords() { return {{"1", "yes", "y", "true", "correct"}, {"0", "no", "n", "false", "incorrect"}}; }
 
 std::vector<std::string> WordList(std::string_view text)
 {
@@ -65,8 +62,10 @@ std::optional<bool> ValueReader::Read(std::string_view text)
     }
     const std::string key = WordKey(text);
     std::optional<bool> meaning;
-    if (std::find(words_.yes.begin(), words_.yes.end(), key) != words_.yes.end()) meaning = true;
-    else if (std::find(words_.no.begin(), words_.no.end(), key) != words_.no.end()) meaning = false;
+    if (std::find(words_.yes.begin(), words_.yes.end(), key) != words_.yes.end())
+        meaning = true;
+    else if (std::find(words_.no.begin(), words_.no.end(), key) != words_.no.end())
+        meaning = false;
     // Only the texts that mean something are kept: a column's few.
     if (meaning && seen_.size() < 64) seen_.emplace_back(std::string(text), meaning);
     return meaning;

@@ -10,9 +10,12 @@ namespace {
 
 bool ReadLanguage(std::string_view value, Language& language)
 {
-    if (value == "en") language = Language::English;
-    else if (value == "ja") language = Language::Japanese;
-    else return false;
+    if (value == "en")
+        language = Language::English;
+    else if (value == "ja")
+        language = Language::Japanese;
+    else
+        return false;
     return true;
 }
 
@@ -30,7 +33,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view arg = arguments[i];
         if (onlyFiles || arg == "-" || !arg.starts_with('-')) {
-            if (!line.file.empty()) return refuse("one table at a time: \"" + line.file + "\" and \"" + std::string(arg) + "\"");
+            if (!line.file.empty())
+                return refuse("one table at a time: \"" + line.file + "\" and \"" + std::string(arg) + "\"");
             line.file = arg;
             continue;
         }
@@ -50,7 +54,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
             } else {
                 value = arg.substr(7);
             }
-            if (!ReadLanguage(value, line.language)) return refuse("--lang takes en or ja, not \"" + std::string(value) + "\"");
+            if (!ReadLanguage(value, line.language))
+                return refuse("--lang takes en or ja, not \"" + std::string(value) + "\"");
         } else if (const io::QtOption* option = io::FindQtOption(arg)) {
             // The value of a Qt option is not a file of ours, whatever it reads.
             if (!option->value.empty()) ++i;

@@ -26,8 +26,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Refused:
         std::fprintf(stderr, "sdtstudy: %s\nTry 'sdtstudy --help' for more information.\n", line.problem.c_str());
         return sdt::io::kExitBadInput;
-    case CommandLine::Action::OpenWindow:
-        break;
+    case CommandLine::Action::OpenWindow: break;
     }
     if (const std::string missing = sdt::io::MissingDisplay(argc, argv); !missing.empty()) {
         std::fprintf(stderr, "sdtstudy: %s\n", missing.c_str());

@@ -86,7 +86,8 @@ StudyWindow::StudyWindow(QWidget* parent) : QMainWindow(parent)
         resizeDocks({findChild<QDockWidget*>("optionsDock")}, {340}, Qt::Horizontal);
         resizeDocks({findChild<QDockWidget*>("messagesDock")}, {110}, Qt::Vertical);
     }
-    statusBar()->showMessage(tr("Open a table (Ctrl+O), drop a file here, or paste cells from a spreadsheet (Ctrl+V)."));
+    statusBar()->showMessage(
+        tr("Open a table (Ctrl+O), drop a file here, or paste cells from a spreadsheet (Ctrl+V)."));
     UpdateActions();
 }
 
@@ -159,15 +160,9 @@ void StudyWindow::CreateActions()
     help->addAction(tr("About &Qt"), qApp, &QApplication::aboutQt);
 }
 
-void StudyWindow::OpenFile(const QString& path)
-{
-    Load({FileSystemPath(path), {}});
-}
+void StudyWindow::OpenFile(const QString& path) { Load({FileSystemPath(path), {}}); }
 
-void StudyWindow::PasteTable(const QString& text)
-{
-    Load({{}, text.toStdString()});
-}
+void StudyWindow::PasteTable(const QString& text) { Load({{}, text.toStdString()}); }
 
 QString StudyWindow::SourceName(const Source& source)
 {
@@ -188,7 +183,8 @@ void StudyWindow::Reread()
     if (loading_.path.empty() && loading_.text.empty()) loading_ = source_;
     if (loading_.path.empty() && loading_.text.empty()) return;
     optionProblems_.clear();
-    Request request{loading_, options_->ReadingChoices(optionProblems_, newTable_), options_->AnalysisChoices(), nullptr};
+    Request request{loading_, options_->ReadingChoices(optionProblems_, newTable_), options_->AnalysisChoices(),
+                    nullptr};
     reanalyse_ = false;
     computation_->Start(std::move(request));
     progressBar_->setValue(0);
@@ -254,8 +250,8 @@ void StudyWindow::ShowOutcome(Finished& outcome)
     const bool newTable = read && newTable_;
     newTable_ = false;
     if (read && outcome.loaded && !source_.path.empty()) AddRecent(QFile::decodeName(source_.path.c_str()));
-    setWindowTitle(tr("%1 — sdtstudy").arg(source_.path.empty() ? SourceName(source_)
-                                                                 : QFileInfo(SourceName(source_)).fileName()));
+    setWindowTitle(tr("%1 — sdtstudy")
+                       .arg(source_.path.empty() ? SourceName(source_) : QFileInfo(SourceName(source_)).fileName()));
     loaded_ = outcome.loaded;
     if (read && loaded_) {
         options_->ShowColumns(*loaded_, newTable);
@@ -270,7 +266,8 @@ void StudyWindow::ShowOutcome(Finished& outcome)
     if (!outcome.error.isEmpty()) errors << outcome.error;
     warnings << optionProblems_;
     if (loaded_) {
-        for (const runs::RowSetAside& row : loaded_->setAside) warnings << tr("Row set aside: %1").arg(ProblemText(row));
+        for (const runs::RowSetAside& row : loaded_->setAside)
+            warnings << tr("Row set aside: %1").arg(ProblemText(row));
         if (loaded_->setAsideCount > loaded_->setAside.size()) {
             warnings << tr("and %n more row(s) set aside", "", int(loaded_->setAsideCount - loaded_->setAside.size()));
         }
@@ -279,8 +276,9 @@ void StudyWindow::ShowOutcome(Finished& outcome)
         notes << outcome.analysis->messages;
         const std::size_t rows = outcome.analysis->cells.rows.size();
         results_->Show(std::move(*outcome.analysis), loaded_ && loaded_->studyTable);
-        statusBar()->showMessage(loaded_ && loaded_->studyTable ? tr("%1: %n comparison(s)", "", int(rows)).arg(SourceName(source_))
-                                                                : tr("%1: %n cell(s)", "", int(rows)).arg(SourceName(source_)));
+        statusBar()->showMessage(loaded_ && loaded_->studyTable
+                                     ? tr("%1: %n comparison(s)", "", int(rows)).arg(SourceName(source_))
+                                     : tr("%1: %n cell(s)", "", int(rows)).arg(SourceName(source_)));
     } else {
         results_->Clear();
         statusBar()->showMessage(tr("%1 could not be read; the messages say why.").arg(SourceName(source_)));
@@ -325,9 +323,8 @@ void StudyWindow::UpdateActions()
 void StudyWindow::ChooseFile()
 {
     QSettings settings;
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open a table"), settings.value(kFolderKey).toString(),
-        tr("Tables (*.csv *.tsv *.txt *.tab);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open a table"), settings.value(kFolderKey).toString(),
+                                                      tr("Tables (*.csv *.tsv *.txt *.tab);;All files (*)"));
     // Without a window manager, or after a question, the keyboard would stay with the closed dialog.
     activateWindow();
     if (path.isEmpty()) return;
@@ -371,7 +368,8 @@ bool StudyWindow::WriteExport(const QString& path, const std::function<void(cons
         return !source.path.empty() && SameFile(FileSystemPath(path), source.path);
     };
     if (isInput(source_) || isInput(loading_)) {
-        AddMessage(tr("%1 is the table the data come from; it is never written. Choose another name.").arg(path), MessageKind::Error);
+        AddMessage(tr("%1 is the table the data come from; it is never written. Choose another name.").arg(path),
+                   MessageKind::Error);
         return false;
     }
     try {
@@ -390,8 +388,10 @@ bool StudyWindow::WriteExport(const QString& path, const std::function<void(cons
 
 void StudyWindow::ExportShown()
 {
-    if (const std::optional<ResultsTabs::Table> table = results_->ShownTable()) ExportTable(*table);
-    else ExportPicture();
+    if (const std::optional<ResultsTabs::Table> table = results_->ShownTable())
+        ExportTable(*table);
+    else
+        ExportPicture();
 }
 
 void StudyWindow::ExportTable(ResultsTabs::Table kind)
@@ -456,7 +456,8 @@ void StudyWindow::FillRecentMenu()
     const QStringList recent = QSettings().value(kRecentKey).toStringList();
     for (int i = 0; i < recent.size(); ++i) {
         const QString& path = recent[i];
-        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace('&', QStringLiteral("&&"))));
+        QAction* action = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace('&', QStringLiteral("&&"))));
         connect(action, &QAction::triggered, this, [this, path] { OpenFile(path); });
     }
     if (recent.isEmpty()) recentMenu_->addAction(tr("No recent files"))->setEnabled(false);

@@ -82,8 +82,8 @@ private:
     QList<QAction*> exportActions_;
     QAction* cancelAction_;
 
-    Source source_;        // what the tabs show, or what failed to be read
-    Source loading_;       // what is being read
+    Source source_;   // what the tabs show, or what failed to be read
+    Source loading_;  // what is being read
     std::shared_ptr<const Loaded> loaded_;
     bool newTable_ = false;       // the reading running is of a new source
     bool reanalyse_ = false;      // the analysis options changed while reading

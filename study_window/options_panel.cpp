@@ -22,7 +22,6 @@ namespace sdt::study_window {
 
 namespace {
 
-
 using group::GroupIndex;
 using runs::Role;
 
@@ -46,9 +45,9 @@ QString RoleKey(Role role)
     return {};
 }
 
-constexpr GroupIndex kIndices[] = {GroupIndex::DPrime, GroupIndex::C,     GroupIndex::LnBeta, GroupIndex::Lambda,
-                                   GroupIndex::APrime, GroupIndex::BDoublePrime, GroupIndex::H, GroupIndex::F};
-
+constexpr GroupIndex kIndices[] = {GroupIndex::DPrime, GroupIndex::C,      GroupIndex::LnBeta,
+                                   GroupIndex::Lambda, GroupIndex::APrime, GroupIndex::BDoublePrime,
+                                   GroupIndex::H,      GroupIndex::F};
 
 QString IndexName(GroupIndex index)
 {
@@ -141,15 +140,16 @@ void OptionsPanel::AddColumnsBox(QVBoxLayout* layout)
 {
     auto* group = new QGroupBox(tr("Colu&mns"), this);
     auto* form = new QFormLayout(group);
-    layoutBox_ = AddCombo(form, "layout", tr("Layout:"), tr("One row per trial, or one row of counts per participant and condition"),
+    layoutBox_ = AddCombo(form, "layout", tr("Layout:"),
+                          tr("One row per trial, or one row of counts per participant and condition"),
                           &OptionsPanel::readingChanged);
     layoutBox_->addItem(tr("Found from the header"));
     layoutBox_->addItem(tr("Trials"), static_cast<int>(runs::Layout::Trials));
     layoutBox_->addItem(tr("Counts"), static_cast<int>(runs::Layout::Counts));
     for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
         const Role role = static_cast<Role>(i);
-        roleBoxes_[i] = AddCombo(form, "role-" + RoleKey(role), RoleLabel(role) + ':', tr("The column that holds this role"),
-                                 &OptionsPanel::readingChanged);
+        roleBoxes_[i] = AddCombo(form, "role-" + RoleKey(role), RoleLabel(role) + ':',
+                                 tr("The column that holds this role"), &OptionsPanel::readingChanged);
     }
     delimiterBox_ = AddCombo(form, "delimiter", tr("Separator:"), tr("What separates the fields of a row"),
                              &OptionsPanel::readingChanged);
@@ -215,7 +215,8 @@ void OptionsPanel::AddAnalysisBox(QVBoxLayout* layout)
     correctionBox_ = AddCombo(form, "correction", tr("Correction:"), tr("How rates of 0 and 1 are kept finite"),
                               &OptionsPanel::analysisChanged);
     correctionBox_->addItem(tr("None"), static_cast<int>(study::Correction::None));
-    correctionBox_->addItem(tr("Log-linear: (count + 0.5) / (trials + 1)"), static_cast<int>(study::Correction::LogLinear));
+    correctionBox_->addItem(tr("Log-linear: (count + 0.5) / (trials + 1)"),
+                            static_cast<int>(study::Correction::LogLinear));
     correctionBox_->addItem(tr("Half a trial at 0 and 1"), static_cast<int>(study::Correction::Half));
     levelBox_ = new QDoubleSpinBox(this);
     levelBox_->setObjectName("level");
@@ -273,8 +274,8 @@ void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
         const QString chosen = newTable ? QString() : box->currentData().toString();
         const bool chosenNone = !newTable && box->currentData(kNoGroupRole).toBool();
         const std::optional<std::size_t>& found = loaded.roles[static_cast<Role>(i)];
-        const QString foundName =
-            found && *found < loaded.header.size() ? QString::fromStdString(loaded.header[*found]) : QString();
+        const QString foundName = found && *found < loaded.header.size() ? QString::fromStdString(loaded.header[*found])
+                                                                         : QString();
         box->clear();
         if (static_cast<Role>(i) != Role::Group) {
             box->addItem(foundName.isEmpty() ? tr("Not found") : tr("Found: %1").arg(foundName), QString());
@@ -320,8 +321,8 @@ ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) c
         options.dialect.delimiter = static_cast<char>(delimiterBox_->currentData().toInt());
         options.dialect.decimal = static_cast<char>(decimalBox_->currentData().toInt());
     }
-    const auto pair = [&](const QLineEdit* yes, const QLineEdit* no, const QString& yesName, const QString& noName)
-        -> std::optional<runs::Vocabulary> {
+    const auto pair = [&](const QLineEdit* yes, const QLineEdit* no, const QString& yesName,
+                          const QString& noName) -> std::optional<runs::Vocabulary> {
         std::vector<std::string> yesWords = Words(yes), noWords = Words(no);
         if (yesWords.empty() && noWords.empty()) return std::nullopt;
         if (yesWords.empty() || noWords.empty()) {
@@ -353,8 +354,10 @@ ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) c
     for (const QString& text : where.split(';', Qt::SkipEmptyParts)) {
         if (text.trimmed().isEmpty()) continue;
         table::WhereClause clause;
-        if (table::ReadWhereClause(text.trimmed().toStdString(), clause)) input.where.push_back(clause);
-        else problems << tr("\"%1\" is not COLUMN=VALUE or COLUMN!=VALUE; it keeps no rows out").arg(text.trimmed());
+        if (table::ReadWhereClause(text.trimmed().toStdString(), clause))
+            input.where.push_back(clause);
+        else
+            problems << tr("\"%1\" is not COLUMN=VALUE or COLUMN!=VALUE; it keeps no rows out").arg(text.trimmed());
     }
     return options;
 }
@@ -368,7 +371,8 @@ AnalysisOptions OptionsPanel::AnalysisChoices() const
     options.indices.clear();
     for (int i = 0; i < indexList_->count(); ++i) {
         const QListWidgetItem* item = indexList_->item(i);
-        if (item->checkState() == Qt::Checked) options.indices.push_back(static_cast<GroupIndex>(item->data(Qt::UserRole).toInt()));
+        if (item->checkState() == Qt::Checked)
+            options.indices.push_back(static_cast<GroupIndex>(item->data(Qt::UserRole).toInt()));
     }
     options.plotted = static_cast<GroupIndex>(plottedBox_->currentData().toInt());
     return options;

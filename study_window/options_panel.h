@@ -45,7 +45,8 @@ private:
     void AddColumnsBox(QVBoxLayout* layout);
     void AddValuesBox(QVBoxLayout* layout);
     void AddAnalysisBox(QVBoxLayout* layout);
-    QComboBox* AddCombo(QFormLayout* form, const QString& name, const QString& label, const QString& tip, void (OptionsPanel::*changed)());
+    QComboBox* AddCombo(QFormLayout* form, const QString& name, const QString& label, const QString& tip,
+                        void (OptionsPanel::*changed)());
     void TakeWheelOnlyWithFocus(QWidget* widget);
     void ShowIndexTips();
 

@@ -10,10 +10,7 @@
 
 namespace sdt::study_window {
 
-PlotView::PlotView(QWidget* parent) : QWidget(parent)
-{
-    setMinimumSize(320, 200);
-}
+PlotView::PlotView(QWidget* parent) : QWidget(parent) { setMinimumSize(320, 200); }
 
 void PlotView::SetFigure(std::optional<plot::Figure> figure)
 {
@@ -30,9 +27,9 @@ void PlotView::paintEvent(QPaintEvent*)
         return;
     }
     if (const std::string crowded = plot::TooLargeToDraw(*figure_); !crowded.empty()) {
-        painter.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
-                         tr("Not drawn: %1. Keep fewer rows (Keep rows where) to draw it.")
-                             .arg(QString::fromStdString(crowded)));
+        painter.drawText(
+            rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
+            tr("Not drawn: %1. Keep fewer rows (Keep rows where) to draw it.").arg(QString::fromStdString(crowded)));
         return;
     }
     try {

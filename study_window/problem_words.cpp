@@ -40,7 +40,8 @@ QString Delimiter(char delimiter)
 
 QString Need(const runs::RoleNeed& need)
 {
-    return need.orElse ? Problems::tr("%1 or %2").arg(RoleLabel(need.role), RoleLabel(*need.orElse)) : RoleLabel(need.role);
+    return need.orElse ? Problems::tr("%1 or %2").arg(RoleLabel(need.role), RoleLabel(*need.orElse))
+                       : RoleLabel(need.role);
 }
 
 QString Needs(const std::vector<runs::RoleNeed>& needs)
@@ -67,15 +68,19 @@ QString Text(const table::TableFault& f)
     const QString column = f.columnInHeader ? Quoted(f.column) : Name(f.column);
     switch (f.problem) {
     case TableProblem::ReadFailed:
-        return f.reason.empty() ? Problems::tr("the file could not be read") : Problems::tr("the file could not be read: %1").arg(Name(f.reason));
+        return f.reason.empty() ? Problems::tr("the file could not be read")
+                                : Problems::tr("the file could not be read: %1").arg(Name(f.reason));
     case TableProblem::CarriageReturn: return Problems::tr("a carriage return outside quotes");
     case TableProblem::UnclosedQuote: return Problems::tr("a quoted field is not closed");
     case TableProblem::TextAfterQuote: return Problems::tr("text after the closing quote of a field");
     case TableProblem::QuoteInField: return Problems::tr("a quote inside a field that is not quoted");
-    case TableProblem::RecordTooLong: return Problems::tr("the row is longer than %1 bytes").arg(table::kMaxRecordBytes);
-    case TableProblem::TooManyFields: return Problems::tr("the row has more than %1 fields").arg(table::kMaxRecordFields);
+    case TableProblem::RecordTooLong:
+        return Problems::tr("the row is longer than %1 bytes").arg(table::kMaxRecordBytes);
+    case TableProblem::TooManyFields:
+        return Problems::tr("the row has more than %1 fields").arg(table::kMaxRecordFields);
     case TableProblem::NoHeader: return Problems::tr("the table is empty: it has no header row");
-    case TableProblem::Utf16: return Problems::tr("the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: CSV UTF-8)");
+    case TableProblem::Utf16:
+        return Problems::tr("the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: CSV UTF-8)");
     case TableProblem::MissingColumn:
         if (f.header.splitsBetter) {
             return Problems::tr("no column named %1; the header seems to be separated by %2: choose it under Separator")
@@ -83,8 +88,10 @@ QString Text(const table::TableFault& f)
         }
         return Problems::tr("no column named %1; the header has the columns %2").arg(column, Columns(f.header.columns));
     case TableProblem::RepeatedColumn: return Problems::tr("the column %1 appears twice").arg(column);
-    case TableProblem::ResultColumnName: return Problems::tr("the column %1 has the name of a result column").arg(column);
-    case TableProblem::FieldCount: return Problems::tr("the row has %1 fields, the header %2").arg(f.fields).arg(f.headerFields);
+    case TableProblem::ResultColumnName:
+        return Problems::tr("the column %1 has the name of a result column").arg(column);
+    case TableProblem::FieldCount:
+        return Problems::tr("the row has %1 fields, the header %2").arg(f.fields).arg(f.headerFields);
     case TableProblem::MissingFilterColumn:
         return Problems::tr("the rows to keep name %1, which is not a column").arg(Quoted(f.column));
     }
@@ -105,8 +112,9 @@ QString Text(const runs::DataFault& f)
     case DataProblem::NamedColumnMissing:
         return Problems::tr("the column %1 chosen as %2 is not in the table").arg(column, RoleLabel(*f.role));
     case DataProblem::UnknownLayout:
-        return Problems::tr("cannot tell whether the table holds trials or counts: choose the columns under Roles (the "
-                  "header has %1)")
+        return Problems::tr(
+                   "cannot tell whether the table holds trials or counts: choose the columns under Roles (the "
+                   "header has %1)")
             .arg(Columns(f.header));
     case DataProblem::AmbiguousRoles:
         return Problems::tr("two columns could be the %1: %2 and %3; choose one under Roles")
@@ -118,25 +126,30 @@ QString Text(const runs::DataFault& f)
         return Problems::tr("column %1: %2 is not a value it takes (%3 for yes, %4 for no); set the words under Values")
             .arg(column, Quoted(f.value), Words(f.values.yes), Words(f.values.no));
     case DataProblem::EmptyResponse:
-        return Problems::tr("column %1 %2: a trial without a response; choose what to do with it under Missing responses")
+        return Problems::tr(
+                   "column %1 %2: a trial without a response; choose what to do with it under Missing responses")
             .arg(column, Missing(f.value));
     case DataProblem::MissingStimulus:
         return Problems::tr("column %1 %2: a trial without a stimulus").arg(column, Missing(f.value));
-    case DataProblem::EmptyParticipant: return Problems::tr("column %1 is empty: a trial of no participant").arg(column);
+    case DataProblem::EmptyParticipant:
+        return Problems::tr("column %1 is empty: a trial of no participant").arg(column);
     case DataProblem::DuplicateCell:
         return (f.role ? Problems::tr("participant %1 in condition %2 has a second row (the first is on line %3)")
                              .arg(Quoted(f.participant), Quoted(f.condition))
-                       : Problems::tr("participant %1 has a second row (the first is on line %2)").arg(Quoted(f.participant)))
+                       : Problems::tr("participant %1 has a second row (the first is on line %2)")
+                             .arg(Quoted(f.participant)))
             .arg(f.firstLine);
     case DataProblem::GroupChanges:
         return Problems::tr("participant %1 is in group %2 here but was in %3 on line %4")
             .arg(Quoted(f.participant), Quoted(f.value), Quoted(f.otherValue))
             .arg(f.firstLine);
     case DataProblem::GroupIsParticipant:
-        return Problems::tr("the group column %1 holds the participants; a group is what participants share").arg(column);
+        return Problems::tr("the group column %1 holds the participants; a group is what participants share")
+            .arg(column);
     case DataProblem::TooManyLevels:
         if (f.rows) {
-            return Problems::tr("column %1, chosen as %2, has %3 different values in %4 rows: was it chosen by mistake?")
+            return Problems::tr(
+                       "column %1, chosen as %2, has %3 different values in %4 rows: was it chosen by mistake?")
                 .arg(column, RoleLabel(*f.role))
                 .arg(f.levels)
                 .arg(f.rows);
@@ -181,9 +194,11 @@ QString InputText(const study::InputError& error)
     case InputErrorKind::MissingValue:
         return error.text().empty() ? Problems::tr("%1 is empty").arg(what)
                                     : Problems::tr("%1, %2, is a missing value").arg(what, text);
-    case InputErrorKind::NotACount: return Problems::tr("%1, %2, is not a count (a whole number from 0)").arg(what, text);
+    case InputErrorKind::NotACount:
+        return Problems::tr("%1, %2, is not a count (a whole number from 0)").arg(what, text);
     case InputErrorKind::CountTooLarge: return Problems::tr("%1 is larger than 2^62").arg(what);
-    case InputErrorKind::NoTrials: return Problems::tr("%1 is 0; the rates need at least one trial of each kind").arg(what);
+    case InputErrorKind::NoTrials:
+        return Problems::tr("%1 is 0; the rates need at least one trial of each kind").arg(what);
     case InputErrorKind::HitsExceedTrials: return Problems::tr("more hits than signal trials");
     case InputErrorKind::FalseAlarmsExceedTrials: return Problems::tr("more false alarms than noise trials");
     case InputErrorKind::NotANumber:
@@ -205,8 +220,9 @@ QString RowText(const study::RowProblem& problem)
     const QString value = QString::fromStdString(problem.value);
     switch (problem.kind) {
     case RowProblemKind::RateAtBound:
-        return Problems::tr("%1 is %2 and has no normal deviate; a correction (under Correction) gives the indices "
-                            "that need it")
+        return Problems::tr(
+                   "%1 is %2 and has no normal deviate; a correction (under Correction) gives the indices "
+                   "that need it")
             .arg(FieldOf(study::RateCellField(problem.cell), problem.session))
             .arg(problem.atOne ? 1 : 0);
     case RowProblemKind::OutOfRange: return Problems::tr("%1 is too large to be held and is left empty").arg(value);

@@ -24,5 +24,4 @@ QString ProblemText(const runs::RowSetAside& problem);
 // a complete one.
 QString VerdictText(const runs::RowVerdict& verdict);
 
-
 }  // namespace sdt::study_window

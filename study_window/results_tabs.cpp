@@ -154,9 +154,10 @@ QString ResultsTabs::CopiedText() const
         // The cursor gives a paragraph break as U+2029.
         return selected.isEmpty() ? report_->toPlainText() : selected.replace(QChar(0x2029), '\n');
     }
-    const QTableView* view = page == cellsView_ ? cellsView_ : page == summaryView_ ? summaryView_
-                             : page == testsPage_                                   ? testsView_
-                                                                                    : nullptr;
+    const QTableView* view = page == cellsView_     ? cellsView_
+                             : page == summaryView_ ? summaryView_
+                             : page == testsPage_   ? testsView_
+                                                    : nullptr;
     if (!view || view->model()->rowCount() == 0) return {};
     return QString::fromStdString(TabSeparated(SelectedRows(view)));
 }

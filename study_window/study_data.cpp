@@ -15,13 +15,13 @@
 #include <climits>
 #include <cstdlib>
 
-#include "runs/cells_table.h"
-#include "study_window/problem_words.h"
-#include "table/output_table.h"
-#include "table/columns.h"
-#include "runs/roles.h"
-#include "table/table_error.h"
 #include "plot/study_figures.h"
+#include "runs/cells_table.h"
+#include "runs/roles.h"
+#include "study_window/problem_words.h"
+#include "table/columns.h"
+#include "table/output_table.h"
+#include "table/table_error.h"
 
 namespace sdt::study_window {
 
@@ -204,14 +204,14 @@ void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Anal
         if (verdict.code.empty()) continue;
         const runs::Cell& cell = cells.cells[i];
         const QString participant = QString::fromStdString(cell.participant);
-        const QString where =
-            cell.condition.empty()
-                ? Problems::tr("participant %1 (from line %2)").arg(participant).arg(cell.line)
-                : Problems::tr("participant %1 in condition %2 (from line %3)")
-                      .arg(participant, QString::fromStdString(cell.condition))
-                      .arg(cell.line);
-        const QString column = cell.refused ? Problems::tr(", column %1").arg(QString::fromStdString(cell.refusedColumn))
-                                            : QString();
+        const QString where = cell.condition.empty()
+                                  ? Problems::tr("participant %1 (from line %2)").arg(participant).arg(cell.line)
+                                  : Problems::tr("participant %1 in condition %2 (from line %3)")
+                                        .arg(participant, QString::fromStdString(cell.condition))
+                                        .arg(cell.line);
+        const QString column = cell.refused
+                                   ? Problems::tr(", column %1").arg(QString::fromStdString(cell.refusedColumn))
+                                   : QString();
         out.messages << Problems::tr("%1%2: %3").arg(where, column, VerdictText(verdict));
     }
     out.run = std::move(run);
@@ -257,8 +257,10 @@ Loaded Read(const Source& source, const ReadOptions& options, Progress& progress
         file.emplace(source.path);
         progress.total = file->Size();
         head = file->Head();
-        if (file->Regular()) fileSource.emplace(file->fd());
-        else streamSource.emplace(file->fd(), progress);
+        if (file->Regular())
+            fileSource.emplace(file->fd());
+        else
+            streamSource.emplace(file->fd(), progress);
     } else {
         progress.total = source.text.size();
         head = source.text.substr(0, 1 << 16);
@@ -305,7 +307,8 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
         const char delimiter = loaded.studyDialect.delimiter;
         const char decimal = loaded.studyDialect.decimal ? loaded.studyDialect.decimal : delimiter == ';' ? ',' : '.';
         out.dialect = {delimiter, decimal};
-        out.cells = Shown(runs::StudyResultsTable(passThroughNames, rows, options.tableDigits, out.correction), decimal);
+        out.cells = Shown(runs::StudyResultsTable(passThroughNames, rows, options.tableDigits, out.correction),
+                          decimal);
         // The study table compares d', c, Lambda and ln beta; the others draw d'.
         const bool compared = options.plotted == group::GroupIndex::C || options.plotted == group::GroupIndex::Lambda ||
                               options.plotted == group::GroupIndex::LnBeta;
@@ -313,9 +316,10 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
         out.figures.push_back(plot::ForestOf(rows, drawn, options.settings.level));
         for (const runs::StudyRowResult& row : rows) {
             if (row.verdict.code.empty()) continue;
-            const QString line = row.Label().empty()
-                                     ? Problems::tr("Line %1").arg(row.line)
-                                     : Problems::tr("Line %1 (%2)").arg(row.line).arg(QString::fromStdString(row.Label()));
+            const QString line =
+                row.Label().empty()
+                    ? Problems::tr("Line %1").arg(row.line)
+                    : Problems::tr("Line %1 (%2)").arg(row.line).arg(QString::fromStdString(row.Label()));
             out.messages << Problems::tr("%1: %2").arg(line, VerdictText(row.verdict));
         }
     }
@@ -343,8 +347,7 @@ Finished Compute(const Request& request, Progress& progress)
         ShowHeader(request.source, request.reading, outcome);
     } catch (const table::ReadFailed& failed) {
         outcome.loaded.reset();
-        outcome.error = Problems::tr("the file could not be read: %1")
-                            .arg(QString::fromStdString(failed.reason()));
+        outcome.error = Problems::tr("the file could not be read: %1").arg(QString::fromStdString(failed.reason()));
     } catch (const OpenFailed& failed) {
         outcome.loaded.reset();
         outcome.error = QString::fromStdString(failed.what());
@@ -353,15 +356,15 @@ Finished Compute(const Request& request, Progress& progress)
         outcome.error = Problems::tr("out of memory: the table is too large to be held");
     } catch (const std::exception& failed) {  // a fault of ours: said, and the window goes on
         outcome.loaded.reset();
-        outcome.error = Problems::tr("the table could not be analysed: %1")
-                            .arg(QString::fromStdString(failed.what()));
+        outcome.error = Problems::tr("the table could not be analysed: %1").arg(QString::fromStdString(failed.what()));
     }
     return outcome;
 }
 
 bool SameFile(const std::string& a, const std::string& b)
 {
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
 }

@@ -12,11 +12,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "plot/figures.h"
 #include "runs/cell_counts.h"
 #include "runs/group_run.h"
 #include "runs/options.h"
 #include "runs/study_table.h"
-#include "plot/figures.h"
 
 // What the study window shows, computed without widgets: a table read into
 // cells (or a two-session study table), and its analysis under the options.
@@ -24,8 +24,8 @@ namespace sdt::study_window {
 
 // Where the data come from: a file, or text pasted from a spreadsheet.
 struct Source {
-    std::string path;   // a file, or empty
-    std::string text;   // the pasted text where there is no file
+    std::string path;  // a file, or empty
+    std::string text;  // the pasted text where there is no file
 };
 
 // Thrown by the reading when the user cancels it.
@@ -41,7 +41,7 @@ public:
 
 // Progress of a reading, and its cancel switch, shared with the reading thread.
 struct Progress {
-    std::atomic<std::uint64_t> done{0};  // bytes read
+    std::atomic<std::uint64_t> done{0};   // bytes read
     std::atomic<std::uint64_t> total{0};  // bytes in all, where known
     std::atomic<bool> cancel{false};
 };
@@ -55,11 +55,11 @@ struct ReadOptions {
 // A table read: its header, and either its cells or its study rows.
 struct Loaded {
     std::vector<std::string> header;
-    runs::RoleColumns roles;        // found or named, for the column panel
+    runs::RoleColumns roles;  // found or named, for the column panel
     std::optional<runs::Layout> layout;
-    std::optional<runs::Cells> cells;          // a trial log or a count table
-    std::optional<std::string> studyTable;      // a two-session table: its bytes, read again under new options
-    table::DialectChoice studyDialect;          // its delimiter as found, its decimal separator as chosen
+    std::optional<runs::Cells> cells;         // a trial log or a count table
+    std::optional<std::string> studyTable;    // a two-session table: its bytes, read again under new options
+    table::DialectChoice studyDialect;        // its delimiter as found, its decimal separator as chosen
     std::vector<runs::RowSetAside> setAside;  // the rows left out (the first of them), each with its line and reason
     std::uint64_t setAsideCount = 0;          // how many in all
 };
@@ -98,9 +98,9 @@ struct Analysis {
     std::string studyCsv;                       // a two-session table's results, as the terminal tool writes them
     table::CsvDialect dialect;                  // the table's, which its exports keep
     ShownTable cells, summary, tests;
-    std::vector<std::string> report;            // the readable report
-    std::vector<plot::Figure> figures;          // conditions and ROC space, or a forest plot
-    QStringList messages;                       // what is wrong with cells or rows, each naming line, column and value
+    std::vector<std::string> report;    // the readable report
+    std::vector<plot::Figure> figures;  // conditions and ROC space, or a forest plot
+    QStringList messages;               // what is wrong with cells or rows, each naming line, column and value
     study::Correction correction = study::Correction::None;  // the rates' correction
 };
 
@@ -123,9 +123,9 @@ struct Request {
 struct Finished {
     std::shared_ptr<const Loaded> loaded;  // null where the table could not be taken
     std::optional<Analysis> analysis;
-    std::vector<std::string> header;       // the first line's columns, even where the table could not be taken
-    runs::RoleColumns roles;              // the roles those columns show by their names
-    QString error;                         // why the table as a whole could not be taken
+    std::vector<std::string> header;  // the first line's columns, even where the table could not be taken
+    runs::RoleColumns roles;          // the roles those columns show by their names
+    QString error;                    // why the table as a whole could not be taken
     bool cancelled = false;
 };
 

@@ -64,10 +64,15 @@ bool NumericSortProxy::lessThan(const QModelIndex& left, const QModelIndex& righ
 QString ColumnFormula(const QString& column, study::Correction correction)
 {
     const QString stem = column.endsWith('1') || column.endsWith('2') ? column.chopped(1) : column;
-    if (stem == "dprime") return QCoreApplication::translate("ColumnFormula", "d\u2032 = z(h) \u2212 z(f): sensitivity");
-    if (stem == "c") return QCoreApplication::translate("ColumnFormula", "c = \u2212(z(h) + z(f)) / 2: criterion from the midpoint");
-    if (stem == "lambda") return QCoreApplication::translate("ColumnFormula", "Lambda = \u2212z(f): criterion from the noise mean");
-    if (stem == "lnbeta") return QCoreApplication::translate("ColumnFormula", "ln \u03b2 = (z(f)\u00b2 \u2212 z(h)\u00b2) / 2: bias as a log likelihood ratio");
+    if (stem == "dprime")
+        return QCoreApplication::translate("ColumnFormula", "d\u2032 = z(h) \u2212 z(f): sensitivity");
+    if (stem == "c")
+        return QCoreApplication::translate("ColumnFormula", "c = \u2212(z(h) + z(f)) / 2: criterion from the midpoint");
+    if (stem == "lambda")
+        return QCoreApplication::translate("ColumnFormula", "Lambda = \u2212z(f): criterion from the noise mean");
+    if (stem == "lnbeta")
+        return QCoreApplication::translate(
+            "ColumnFormula", "ln \u03b2 = (z(f)\u00b2 \u2212 z(h)\u00b2) / 2: bias as a log likelihood ratio");
     if (stem == "beta") return QCoreApplication::translate("ColumnFormula", "\u03b2 = exp(ln \u03b2)");
     if (stem == "aprime") return QCoreApplication::translate("ColumnFormula", "A\u2032: nonparametric sensitivity");
     if (stem == "bdoubleprime") return QCoreApplication::translate("ColumnFormula", "B\u2033: nonparametric bias");
@@ -90,9 +95,12 @@ QString ColumnFormula(const QString& column, study::Correction correction)
                                            "false-alarm rate: false alarms / noise trials, with 0 moved to 0.5/n "
                                            "and 1 to (n \u2212 0.5)/n, n the noise trials");
     }
-    if (stem == "h" || stem == "h_raw") return QCoreApplication::translate("ColumnFormula", "hit rate: hits / signal trials");
-    if (stem == "f" || stem == "f_raw") return QCoreApplication::translate("ColumnFormula", "false-alarm rate: false alarms / noise trials");
-    if (stem.startsWith("se_")) return QCoreApplication::translate("ColumnFormula", "standard error by the delta method");
+    if (stem == "h" || stem == "h_raw")
+        return QCoreApplication::translate("ColumnFormula", "hit rate: hits / signal trials");
+    if (stem == "f" || stem == "f_raw")
+        return QCoreApplication::translate("ColumnFormula", "false-alarm rate: false alarms / noise trials");
+    if (stem.startsWith("se_"))
+        return QCoreApplication::translate("ColumnFormula", "standard error by the delta method");
     return {};
 }
 

@@ -10,10 +10,7 @@
 
 namespace sdt::table {
 
-std::string ReadFailed::reason() const
-{
-    return code_ ? std::system_category().message(code_) : std::string();
-}
+std::string ReadFailed::reason() const { return code_ ? std::system_category().message(code_) : std::string(); }
 
 std::size_t FileDescriptorSource::Read(char* buffer, std::size_t size)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <istream>
 #include <exception>
+#include <istream>
 #include <string>
 #include <string_view>
 

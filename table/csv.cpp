@@ -14,8 +14,7 @@ void CsvRecord::Trim()
     if (ends_.capacity() > 1024) std::vector<std::uint32_t>().swap(ends_);
 }
 
-CsvReader::CsvReader(ByteSource& source, char delimiter)
-    : source_(source), delimiter_(delimiter), buffer_(kBufferSize)
+CsvReader::CsvReader(ByteSource& source, char delimiter) : source_(source), delimiter_(delimiter), buffer_(kBufferSize)
 {
 }
 

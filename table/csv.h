@@ -29,10 +29,7 @@ public:
     long line() const { return line_; }
     std::size_t bytes() const { return text_.size(); }
     // What the record holds on to, itself included.
-    std::size_t memory() const
-    {
-        return sizeof *this + text_.capacity() + ends_.capacity() * sizeof(std::uint32_t);
-    }
+    std::size_t memory() const { return sizeof *this + text_.capacity() + ends_.capacity() * sizeof(std::uint32_t); }
     // Gives back memory a very long record left behind.
     void Trim();
 
@@ -55,6 +52,7 @@ public:
 
     // False at the end of the input.
     bool Next(CsvRecord& record);
+
 private:
     static constexpr int kEnd = -1;
     int Get()

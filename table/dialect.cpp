@@ -60,8 +60,10 @@ void AppendNumberField(std::string& line, std::string_view number, const CsvDial
 {
     // Numbers hold no quote or line break, and the delimiter only where it
     // is also the decimal separator.
-    if (dialect.decimal == dialect.delimiter) AppendCsvField(line, number, dialect.delimiter);
-    else line += number;
+    if (dialect.decimal == dialect.delimiter)
+        AppendCsvField(line, number, dialect.delimiter);
+    else
+        line += number;
     line += dialect.delimiter;
 }
 

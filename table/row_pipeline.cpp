@@ -49,7 +49,10 @@ void Fill(CsvReader& reader, std::size_t width, Block& block)
                 return;
             }
             if (record.size() != width) {
-                throw TableError({.problem = TableProblem::FieldCount, .line = record.line(), .fields = record.size(), .headerFields = width});
+                throw TableError({.problem = TableProblem::FieldCount,
+                                  .line = record.line(),
+                                  .fields = record.size(),
+                                  .headerFields = width});
             }
             bytes += record.bytes();
             ++block.count;
@@ -272,8 +275,7 @@ unsigned DefaultJobs()
     return cores ? cores : 1;
 }
 
-RowCounts RunRowPipeline(CsvReader& records, std::size_t width, const RowWriter& row, std::ostream& out,
-                        unsigned jobs)
+RowCounts RunRowPipeline(CsvReader& records, std::size_t width, const RowWriter& row, std::ostream& out, unsigned jobs)
 {
     if (jobs > 1) {
         Pipeline pipeline(records, width, row, jobs);

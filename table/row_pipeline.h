@@ -41,7 +41,6 @@ inline constexpr std::size_t kBytesInFlight = 4 << 20;
 // Returns how the rows came out. An input error (TableError) is thrown
 // after the lines of every record before it are written; nothing of the
 // record it stopped in is. Stops early, returning, when `out` fails.
-RowCounts RunRowPipeline(CsvReader& records, std::size_t width, const RowWriter& row, std::ostream& out,
-                        unsigned jobs);
+RowCounts RunRowPipeline(CsvReader& records, std::size_t width, const RowWriter& row, std::ostream& out, unsigned jobs);
 
 }  // namespace sdt::table

@@ -29,7 +29,7 @@ enum class TableProblem {
 // What a header looks like, for a table whose columns are not found.
 struct HeaderLook {
     char delimiter = ',';
-    char splitsBetter = 0;             // another delimiter that splits it into more columns, or 0
+    char splitsBetter = 0;               // another delimiter that splits it into more columns, or 0
     std::vector<std::string> columns{};  // its columns
 };
 

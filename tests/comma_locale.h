@@ -13,8 +13,7 @@ inline std::string CommaLocalePath()
     const std::filesystem::path locale = root / "de_DE.UTF-8";
     if (!std::filesystem::exists(locale / "LC_NUMERIC")) {
         std::filesystem::create_directories(root);
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + locale.string() + "' >/dev/null 2>&1";
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + locale.string() + "' >/dev/null 2>&1";
         std::system(command.c_str());
     }
     return std::filesystem::exists(locale / "LC_NUMERIC") ? root.string() : std::string();

@@ -14,8 +14,7 @@ void RunCommand(const std::function<void()>& command);
 template <class Command>
 void ConnectCommand(QAbstractButton* button, Command command)
 {
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [command] { RunCommand(command); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [command] { RunCommand(command); });
 }
 
 }  // namespace sdt::ui

@@ -126,8 +126,7 @@ void InputGrid::SetCell(int column, int row, const QString& text) { item(row, co
 
 void InputGrid::SetEditable(bool on)
 {
-    setEditTriggers(on ? DoubleClicked | EditKeyPressed | AnyKeyPressed | CurrentChanged
-                       : NoEditTriggers);
+    setEditTriggers(on ? DoubleClicked | EditKeyPressed | AnyKeyPressed | CurrentChanged : NoEditTriggers);
 }
 
 void InputGrid::SetEditorMode(bool on)

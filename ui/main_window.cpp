@@ -151,8 +151,7 @@ void TForm1::FormActivate(QObject*) { PrintButton->setEnabled(false); }
 void TForm1::CalcButtonClick(QObject*)
 {
     const std::string fields[] = {Utf8(StringGrid1->Cell(1, 1)), Utf8(StringGrid1->Cell(2, 1)),
-                                  Utf8(StringGrid1->Cell(1, 2)), Utf8(StringGrid1->Cell(2, 2)),
-                                  Utf8(Edit1->text())};
+                                  Utf8(StringGrid1->Cell(1, 2)), Utf8(StringGrid1->Cell(2, 2)), Utf8(Edit1->text())};
     const char32_t separator = io::DecimalSeparator();
     report::ComparisonInput input;
     try {
@@ -206,16 +205,11 @@ bool TForm1::event(QEvent* event)
         }
         ApplyOuterSize();
         break;
-    case QEvent::LocaleChange:
-        ReadDecimalSeparator();
-        break;
+    case QEvent::LocaleChange: ReadDecimalSeparator(); break;
     case QEvent::Show:
     case QEvent::Move:
-    case QEvent::Resize:
-        ApplyOuterSize();
-        break;
-    default:
-        break;
+    case QEvent::Resize: ApplyOuterSize(); break;
+    default: break;
     }
     return QWidget::event(event);
 }

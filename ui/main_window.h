@@ -21,14 +21,14 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    InputGrid* StringGrid1;      // f and h of the two sessions
-    QPlainTextEdit* Memo1;       // the report box, editable by the user
-    QPushButton* CloseButton;    // ends the program
-    QLabel* Label1;              // the caption "N = " of the trial count
-    QLineEdit* Edit1;            // the trial count N
-    QPushButton* CalcButton;     // computes the report from the five inputs
-    QPushButton* PrintButton;    // exports the report to a file
-    QFileDialog* SaveDialog1;    // asks for the export's file name; built at the first export
+    InputGrid* StringGrid1;    // f and h of the two sessions
+    QPlainTextEdit* Memo1;     // the report box, editable by the user
+    QPushButton* CloseButton;  // ends the program
+    QLabel* Label1;            // the caption "N = " of the trial count
+    QLineEdit* Edit1;          // the trial count N
+    QPushButton* CalcButton;   // computes the report from the five inputs
+    QPushButton* PrintButton;  // exports the report to a file
+    QFileDialog* SaveDialog1;  // asks for the export's file name; built at the first export
 
     // Adjusts the laid-out controls before the window is first shown.
     void FormCreate(QObject* Sender);

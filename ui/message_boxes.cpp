@@ -1,5 +1,6 @@
 #include "ui/message_boxes.h"
 
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -8,7 +9,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -62,8 +62,7 @@ protected:
                 if (frameLearnt || widened || event->type() == QEvent::LayoutRequest) Centre();
             }
             break;
-        default:
-            break;
+        default: break;
         }
         return handled;
     }
@@ -98,8 +97,9 @@ private:
         if (titleBar <= 0) return false;
         QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         font.setBold(true);
-        const int wanted = std::min(QFontMetrics(font).horizontalAdvance(windowTitle()) + kTitleBarsBesideTitle * titleBar,
-                                    screen()->availableGeometry().width());
+        const int wanted = std::min(
+            QFontMetrics(font).horizontalAdvance(windowTitle()) + kTitleBarsBesideTitle * titleBar,
+            screen()->availableGeometry().width());
         if (width() >= wanted) return false;
         setFixedWidth(wanted);
         return true;
@@ -123,8 +123,8 @@ private:
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, std::strlen(name), name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, false, std::strlen(name), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
@@ -132,11 +132,12 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 
 QByteArray Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
 {
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection, xcb_get_property(connection, false, window, name, type, 0, 64), nullptr);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, window, name, type, 0, 64), nullptr);
     QByteArray value;
     if (reply) {
-        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
     }
     std::free(reply);
     return value;

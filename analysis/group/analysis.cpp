@@ -81,8 +81,7 @@ void Within(const IndexData& data, long double level, bool everyPair, IndexAnaly
     const std::size_t first = out.within.size();
     for (std::size_t a = 0; a < k; ++a) {
         for (std::size_t b = a + 1; b < k; ++b) {
-            out.within.push_back(
-                {TestKind::PairwiseT, PairedT(differences(a, b), level, operands), {}, {}, a, b, {}});
+            out.within.push_back({TestKind::PairwiseT, PairedT(differences(a, b), level, operands), {}, {}, a, b, {}});
         }
     }
     // Holm over the tests that have a p: a pair without one (no variation)

@@ -22,12 +22,12 @@ struct IndexData {
         std::size_t condition;
         Value value;
     };
-    std::vector<std::string> participants;         // in order of first appearance
-    std::vector<std::string> conditions;           // likewise
-    std::vector<std::string> groups;               // empty without a group column
+    std::vector<std::string> participants;            // in order of first appearance
+    std::vector<std::string> conditions;              // likewise
+    std::vector<std::string> groups;                  // empty without a group column
     std::vector<std::optional<std::size_t>> groupOf;  // each participant's group, where it has one
-    std::vector<std::vector<Entry>> values;        // [participant]: by condition, one entry at most for each
-    bool testEachParticipant = false;              // d' and c: their standard errors allow it
+    std::vector<std::vector<Entry>> values;           // [participant]: by condition, one entry at most for each
+    bool testEachParticipant = false;                 // d' and c: their standard errors allow it
 };
 
 enum class TestKind {
@@ -59,7 +59,7 @@ struct NamedTest {
     std::optional<std::size_t> participant;
     std::optional<std::size_t> condition;  // a between test's condition
     std::optional<std::size_t> levelA, levelB;
-    std::optional<long double> pHolm;      // pairwise tests
+    std::optional<long double> pHolm;  // pairwise tests
 };
 
 struct SummaryRow {
@@ -73,14 +73,14 @@ struct SummaryRow {
 inline constexpr std::size_t kMaxPairwiseConditions = 20;
 
 struct IndexAnalysis {
-    std::vector<SummaryRow> summaries;       // each condition, then each condition by group
-    std::vector<std::size_t> leftOut;        // participants left out of the within tests
-    std::size_t complete = 0;                // participants in the within tests
-    bool pairsLeftOut = false;               // the pairwise tests, for more than kMaxPairwiseConditions
-    std::vector<std::size_t> withoutGroup;   // participants left out of the between tests
-    std::vector<NamedTest> within;           // conditions compared across participants
-    std::vector<NamedTest> between;          // groups compared in each condition
-    std::vector<NamedTest> participantTests; // each participant's conditions, where asked
+    std::vector<SummaryRow> summaries;        // each condition, then each condition by group
+    std::vector<std::size_t> leftOut;         // participants left out of the within tests
+    std::size_t complete = 0;                 // participants in the within tests
+    bool pairsLeftOut = false;                // the pairwise tests, for more than kMaxPairwiseConditions
+    std::vector<std::size_t> withoutGroup;    // participants left out of the between tests
+    std::vector<NamedTest> within;            // conditions compared across participants
+    std::vector<NamedTest> between;           // groups compared in each condition
+    std::vector<NamedTest> participantTests;  // each participant's conditions, where asked
 };
 
 // Every summary and test of the index at the confidence level `level`;

@@ -98,8 +98,7 @@ TestResult WelchT(std::span<const long double> a, std::span<const long double> b
     // g from the pooled SD, the effect size readers know; its interval from
     // the pooled t, whose noncentrality is d / sqrt(1/na + 1/nb).
     const long double pooledDf = na + nb - 2;
-    const long double pooled =
-        std::sqrt(((na - 1) * *sa.sd * *sa.sd + (nb - 1) * *sb.sd * *sb.sd) / pooledDf);
+    const long double pooled = std::sqrt(((na - 1) * *sa.sd * *sa.sd + (nb - 1) * *sb.sd * *sb.sd) / pooledDf);
     const long double scale = std::sqrt(1 / na + 1 / nb);
     const long double d = *r.estimate / pooled;
     const long double j = HedgesFactor(pooledDf);
@@ -142,7 +141,8 @@ TestResult MannWhitney(std::span<const long double> a, std::span<const long doub
     const long double gap = u - m * n / 2;
     const long double corrected = gap == 0 ? 0 : gap - (gap > 0 ? 0.5L : -0.5L);
     const boost::math::normal_distribution<long double> normal;
-    r.p = std::min(1.0L, 2 * boost::math::cdf(boost::math::complement(normal, std::fabs(corrected) / std::sqrt(variance))));
+    r.p = std::min(1.0L,
+                   2 * boost::math::cdf(boost::math::complement(normal, std::fabs(corrected) / std::sqrt(variance))));
     return r;
 }
 

@@ -4,8 +4,8 @@ namespace sdt::group {
 
 namespace {
 
-constexpr GroupIndex kIndices[] = {GroupIndex::DPrime, GroupIndex::C,       GroupIndex::LnBeta,
-                                   GroupIndex::Lambda, GroupIndex::APrime,  GroupIndex::BDoublePrime,
+constexpr GroupIndex kIndices[] = {GroupIndex::DPrime, GroupIndex::C,      GroupIndex::LnBeta,
+                                   GroupIndex::Lambda, GroupIndex::APrime, GroupIndex::BDoublePrime,
                                    GroupIndex::H,      GroupIndex::F};
 
 }  // namespace

@@ -31,8 +31,7 @@ long double DeltaWhere(long double t, long double df, long double target)
 
 }  // namespace
 
-std::optional<std::pair<long double, long double>> NoncentralInterval(long double t, long double df,
-                                                                      long double level)
+std::optional<std::pair<long double, long double>> NoncentralInterval(long double t, long double df, long double level)
 {
     const long double tail = (1 - level) / 2;
     try {

@@ -10,7 +10,6 @@ namespace sdt::group {
 // and the lower (1 - level)/2 tail of the noncentral t distribution. Empty
 // where the distribution cannot be evaluated to its precision there (a |t| of
 // about 1e5 and more: values that differ only by rounding).
-std::optional<std::pair<long double, long double>> NoncentralInterval(long double t, long double df,
-                                                                      long double level);
+std::optional<std::pair<long double, long double>> NoncentralInterval(long double t, long double df, long double level);
 
 }  // namespace sdt::group

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-
 namespace sdt::group {
 
 Ranking Rank(std::span<const long double> values, const Tolerance& operands)

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "analysis/report/session_indices.h"
 #include "analysis/report/input_syntax.h"
+#include "analysis/report/session_indices.h"
 
 namespace sdt::report {
 
@@ -22,14 +22,12 @@ inline constexpr std::size_t kComparisonFieldCount = 5;
 using ComparisonTexts = std::array<std::string_view, kComparisonFieldCount>;
 
 // Field names as batch columns; the terminal shows them in capitals.
-inline constexpr std::array<const char*, kComparisonFieldCount> kComparisonFieldNames = {
-    "f1", "h1", "f2", "h2", "n"};
+inline constexpr std::array<const char*, kComparisonFieldCount> kComparisonFieldNames = {"f1", "h1", "f2", "h2", "n"};
 
 // The first refused text: which field, and the fields read before it.
 class ComparisonFieldRefused : public InputRefused {
 public:
-    ComparisonFieldRefused(std::size_t field, const ComparisonInput& readSoFar)
-        : field_(field), readSoFar_(readSoFar)
+    ComparisonFieldRefused(std::size_t field, const ComparisonInput& readSoFar) : field_(field), readSoFar_(readSoFar)
     {
     }
     std::size_t field() const noexcept { return field_; }

@@ -38,10 +38,7 @@ public:
     }
 
 private:
-    std::string Number(long double value) const
-    {
-        return GeneralNumberText(value, kResultPrecision, separator_);
-    }
+    std::string Number(long double value) const { return GeneralNumberText(value, kResultPrecision, separator_); }
 
     const LineSink& sink_;
     char32_t separator_;
@@ -49,8 +46,8 @@ private:
 
 }  // namespace
 
-void WriteComparisonReport(SessionRates first, SessionRates second, std::int32_t n,
-                           const LineSink& sink, char32_t separator)
+void WriteComparisonReport(SessionRates first, SessionRates second, std::int32_t n, const LineSink& sink,
+                           char32_t separator)
 {
     ReportLines lines(sink, separator);
     lines.Line("N = " + IntegerText(n));

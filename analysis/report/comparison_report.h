@@ -15,7 +15,7 @@ inline constexpr int kReportLineCount = 30;
 
 // Hands the thirty report lines to the sink, each the moment its value is
 // computed. A CalculationError stops it after the lines already handed over.
-void WriteComparisonReport(SessionRates first, SessionRates second, std::int32_t n,
-                           const LineSink& sink, char32_t separator);
+void WriteComparisonReport(SessionRates first, SessionRates second, std::int32_t n, const LineSink& sink,
+                           char32_t separator);
 
 }  // namespace sdt::report

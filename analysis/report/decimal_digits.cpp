@@ -12,8 +12,8 @@ namespace {
 
 using U128 = unsigned __int128;
 
-constexpr std::uint64_t kLowest18 = 100000000000000000ULL;  // 10^17
-constexpr std::uint64_t kBeyond18 = 1000000000000000000ULL; // 10^18
+constexpr std::uint64_t kLowest18 = 100000000000000000ULL;   // 10^17
+constexpr std::uint64_t kBeyond18 = 1000000000000000000ULL;  // 10^18
 constexpr int kMaxFivePower = 27;                            // 5^27 < 2^63
 
 constexpr std::uint64_t FivePower(int k)
@@ -71,14 +71,12 @@ DecimalDigits EighteenDigits(long double magnitude)
     std::uint64_t m;
     std::uint16_t signAndExponent;
     std::memcpy(&m, &magnitude, sizeof m);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + sizeof m,
-                sizeof signAndExponent);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + sizeof m, sizeof signAndExponent);
     const int binaryExponent = (signAndExponent & 0x7FFF) - 16383;  // 2^be <= magnitude < 2^(be+1)
-    const int e = binaryExponent - 63;                             // magnitude = m * 2^e
+    const int e = binaryExponent - 63;                              // magnitude = m * 2^e
 
     // floor(log10 magnitude) is this or one more.
-    int decimalExponent =
-        static_cast<int>(std::floor(binaryExponent * 0.301029995663981195213738894724493L));
+    int decimalExponent = static_cast<int>(std::floor(binaryExponent * 0.301029995663981195213738894724493L));
     int s = 17 - decimalExponent;
     std::optional<std::uint64_t> q = ScaledRounded(m, e, s);
     if (q && *q >= kBeyond18) q = ScaledRounded(m, e, --s);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-
 namespace sdt::report {
 
 // A positive value as 0.d1 d2 ... d18 x 10^exponent, correct to 18 significant

@@ -1,9 +1,9 @@
 #include "analysis/report/input_syntax.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "analysis/report/utf8.h"
@@ -30,10 +30,7 @@ public:
     explicit Cursor(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return at_ == text_.size(); }
-    char Peek(std::size_t ahead = 0) const
-    {
-        return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0';
-    }
+    char Peek(std::size_t ahead = 0) const { return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0'; }
     void Advance(std::size_t count = 1) { at_ += count; }
 
     bool Take(char c)
@@ -56,8 +53,7 @@ public:
     }
     void SkipBlanks()
     {
-        while (Take(' ')) {
-        }
+        while (Take(' ')) {}
     }
 
 private:

@@ -4,7 +4,6 @@
 #include <exception>
 #include <string_view>
 
-
 namespace sdt::report {
 
 // A text that is not a well-formed rate or count.

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-
 namespace sdt::report {
 
 // At most `precision` (2 to 18) significant digits, in fixed notation from

@@ -10,8 +10,8 @@
 // the batch table and their tests all read these rows.
 namespace sdt::report {
 
-inline constexpr int kRatePrecision = 15;    // the rates as read, written anew
-inline constexpr int kResultPrecision = 5;   // every computed value in the report
+inline constexpr int kRatePrecision = 15;   // the rates as read, written anew
+inline constexpr int kResultPrecision = 5;  // every computed value in the report
 
 struct SessionValue {
     IndexStep step;
@@ -40,12 +40,12 @@ struct TestValues {
 };
 
 inline constexpr std::array kTestValues = {
-    TestValues{TestStep::LambdaZ, TestStep::LambdaP, "H0: Lambda1 = Lambda2", "lambda",
-               &ComparisonResult::LambdaZ, &ComparisonResult::LambdaP},
-    TestValues{TestStep::DPrimeZ, TestStep::DPrimeP, "H0: d1 = d2", "dprime",
-               &ComparisonResult::DPrimeZ, &ComparisonResult::DPrimeP},
-    TestValues{TestStep::LogBZ, TestStep::LogBP, "H0: LogB1 = LogB2", "logb",
-               &ComparisonResult::LogBZ, &ComparisonResult::LogBP},
+    TestValues{TestStep::LambdaZ, TestStep::LambdaP, "H0: Lambda1 = Lambda2", "lambda", &ComparisonResult::LambdaZ,
+               &ComparisonResult::LambdaP},
+    TestValues{TestStep::DPrimeZ, TestStep::DPrimeP, "H0: d1 = d2", "dprime", &ComparisonResult::DPrimeZ,
+               &ComparisonResult::DPrimeP},
+    TestValues{TestStep::LogBZ, TestStep::LogBP, "H0: LogB1 = LogB2", "logb", &ComparisonResult::LogBZ,
+               &ComparisonResult::LogBP},
 };
 
 inline constexpr std::size_t kSessionValueCount = kSessionValues.size();
@@ -76,9 +76,6 @@ constexpr const TestValues& TestOf(TestStep step)
     return kTestValues[(ComputedValuePosition(step) - 2 * kSessionValueCount) / 2];
 }
 
-constexpr const SessionValue& SessionValueOf(IndexStep step)
-{
-    return kSessionValues[ComputedValuePosition(step, 0)];
-}
+constexpr const SessionValue& SessionValueOf(IndexStep step) { return kSessionValues[ComputedValuePosition(step, 0)]; }
 
 }  // namespace sdt::report

@@ -69,8 +69,7 @@ SessionIndices ComputeSessionIndices(SessionRates rates, std::int32_t n, StepObs
     return r;
 }
 
-ComparisonResult CompareSessions(const SessionIndices& first, const SessionIndices& second,
-                                 StepObserver* observer)
+ComparisonResult CompareSessions(const SessionIndices& first, const SessionIndices& second, StepObserver* observer)
 {
     ComparisonResult r{};
     r.LambdaZ = TestZ(first.Lambda, second.Lambda, first.LambdaVar, second.LambdaVar);

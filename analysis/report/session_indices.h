@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-
 namespace sdt::report {
 
 struct SessionRates {
@@ -47,8 +46,7 @@ protected:
 };
 
 // Both throw CalculationError at the step that fails; no partial record is returned.
-SessionIndices ComputeSessionIndices(SessionRates rates, std::int32_t n,
-                                     StepObserver* observer = nullptr);
+SessionIndices ComputeSessionIndices(SessionRates rates, std::int32_t n, StepObserver* observer = nullptr);
 ComparisonResult CompareSessions(const SessionIndices& first, const SessionIndices& second,
                                  StepObserver* observer = nullptr);
 

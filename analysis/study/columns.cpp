@@ -8,10 +8,8 @@
 namespace sdt::study {
 
 const std::array<SessionValue, 13> kSessionValues = {{
-    {"h", "h", [](const SessionIndices& s) -> Value { return s.h; },
-     [](const SessionIndices& s) { return s.hExact; }},
-    {"f", "f", [](const SessionIndices& s) -> Value { return s.f; },
-     [](const SessionIndices& s) { return s.fExact; }},
+    {"h", "h", [](const SessionIndices& s) -> Value { return s.h; }, [](const SessionIndices& s) { return s.hExact; }},
+    {"f", "f", [](const SessionIndices& s) -> Value { return s.f; }, [](const SessionIndices& s) { return s.fExact; }},
     {"dprime", "d'", [](const SessionIndices& s) { return s.dprime; }},
     {"se_dprime", "SE(d')", [](const SessionIndices& s) { return s.seDprime; }},
     {"c", "c", [](const SessionIndices& s) { return s.c; }},
@@ -49,7 +47,8 @@ std::vector<Column> BuildColumns()
     for (int session : {1, 2}) {
         const std::string digit = std::to_string(session);
         for (const SessionValue& v : kSessionValues) {
-            Column column{std::string(v.stem) + digit, std::string(v.label) + digit,
+            Column column{std::string(v.stem) + digit,
+                          std::string(v.label) + digit,
                           [session, read = v.value](const Row& row) { return read(row.sessions[session - 1]); },
                           {}};
             if (v.exact) {
@@ -60,12 +59,11 @@ std::vector<Column> BuildColumns()
     }
     for (const ComparedIndex& index : kComparedIndices) {
         for (const ComparisonValue& v : kComparisonValues) {
-            columns.push_back({std::string(index.stem) + std::string(v.suffix),
-                               std::string(v.label) + " (" + std::string(index.label) + ")",
-                               [comparison = index.comparison, field = v.field](const Row& row) {
-                                   return (row.*comparison).*field;
-                               },
-                               {}});
+            columns.push_back(
+                {std::string(index.stem) + std::string(v.suffix),
+                 std::string(v.label) + " (" + std::string(index.label) + ")",
+                 [comparison = index.comparison, field = v.field](const Row& row) { return (row.*comparison).*field; },
+                 {}});
         }
     }
     return columns;
@@ -73,8 +71,7 @@ std::vector<Column> BuildColumns()
 
 }  // namespace
 
-std::optional<std::string> ValueText(const Value& value, const std::optional<Ratio>& exact, int digits,
-                                     char decimal)
+std::optional<std::string> ValueText(const Value& value, const std::optional<Ratio>& exact, int digits, char decimal)
 {
     if (!value) return std::nullopt;
     return exact ? RatioText(*exact, digits, decimal) : NumberText(*value, digits, decimal);

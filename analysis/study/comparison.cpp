@@ -6,8 +6,7 @@
 
 namespace sdt::study {
 
-IndexComparison CompareIndex(const IndexEstimate& first, const IndexEstimate& second,
-                             long double multiplier)
+IndexComparison CompareIndex(const IndexEstimate& first, const IndexEstimate& second, long double multiplier)
 {
     IndexComparison out;
     if (!first.value || !second.value) return out;

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-
 namespace sdt::study {
 
 // Why a test's values are empty where both sessions' values and standard
@@ -30,7 +29,6 @@ struct IndexEstimate {
 };
 
 // multiplier: TwoSidedMultiplier(level).
-IndexComparison CompareIndex(const IndexEstimate& first, const IndexEstimate& second,
-                             long double multiplier);
+IndexComparison CompareIndex(const IndexEstimate& first, const IndexEstimate& second, long double multiplier);
 
 }  // namespace sdt::study

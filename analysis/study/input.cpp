@@ -35,10 +35,7 @@ std::string_view InputErrorCode(InputErrorKind kind)
 }
 
 InputError::InputError(InputErrorKind kind, int session, InputField field, std::string text)
-    : std::invalid_argument(std::string(InputErrorCode(kind))),
-      kind_(kind),
-      session_(session),
-      field_(field),
+    : std::invalid_argument(std::string(InputErrorCode(kind))), kind_(kind), session_(session), field_(field),
       text_(std::move(text))
 {
 }

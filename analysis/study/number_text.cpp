@@ -1,11 +1,11 @@
 #include "analysis/study/number_text.h"
 
+#include <locale.h>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <stdexcept>
 
 #include "analysis/study/input.h"
@@ -165,8 +165,10 @@ std::string DegreesOfFreedomText(long double df)
 {
     CLocaleScope scope;
     char text[64];
-    if (df == std::floor(df) && std::fabs(df) < 1e18L) std::snprintf(text, sizeof text, "%.0Lf", df);
-    else std::snprintf(text, sizeof text, "%.2Lf", df);
+    if (df == std::floor(df) && std::fabs(df) < 1e18L)
+        std::snprintf(text, sizeof text, "%.0Lf", df);
+    else
+        std::snprintf(text, sizeof text, "%.2Lf", df);
     return text;
 }
 

@@ -62,8 +62,7 @@ Probability FromRate(long double rate, long double n, Correction correction)
     switch (correction) {
     case Correction::LogLinear:
         // (rate n + 0.5) / (n + 1), each form from its own numerator, rounded once.
-        return {std::fma(given.p, n, 0.5L) / (n + 1), std::fma(given.q, n, 0.5L) / (n + 1),
-                given.d * n / (n + 1)};
+        return {std::fma(given.p, n, 0.5L) / (n + 1), std::fma(given.q, n, 0.5L) / (n + 1), given.d * n / (n + 1)};
     case Correction::Half:
         if (rate == 0) return accurate::ProbabilityFromCounts(0, n, 0.5L, 0);
         if (rate == 1) return accurate::ProbabilityFromCounts(n, n, -0.5L, 0);

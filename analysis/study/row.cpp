@@ -12,7 +12,6 @@ void NoteBound(const Probability& rate, int session, RateCell cell, std::vector<
     }
 }
 
-
 void NoteEmptyTest(const IndexComparison& comparison, std::string_view index, std::vector<RowProblem>& problems)
 {
     switch (comparison.empty) {

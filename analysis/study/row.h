@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analysis/study/comparison.h"
-#include "analysis/study/session_indices.h"
 #include "analysis/study/input.h"
+#include "analysis/study/session_indices.h"
 
 namespace sdt::study {
 
@@ -30,12 +30,12 @@ inline InputField RateCellField(RateCell cell)
 
 struct RowProblem {
     RowProblemKind kind;
-    int session;                   // 1 or 2; 0 for the only session, or a comparison
-    std::string value;             // what is empty: "beta", "SE(d')", "ln beta test", ...
-    bool comparison = false;       // the value compares the two sessions
-    RateCell cell = {};            // RateAtBound: which rate
-    bool atOne = false;            // RateAtBound: the rate is 1 (else 0)
-    Correction remedy = {};        // RateAtBound: the correction that moves only this rate
+    int session;              // 1 or 2; 0 for the only session, or a comparison
+    std::string value;        // what is empty: "beta", "SE(d')", "ln beta test", ...
+    bool comparison = false;  // the value compares the two sessions
+    RateCell cell = {};       // RateAtBound: which rate
+    bool atOne = false;       // RateAtBound: the rate is 1 (else 0)
+    Correction remedy = {};   // RateAtBound: the correction that moves only this rate
 };
 
 struct Row {

@@ -1,9 +1,9 @@
 #include "analysis/study/text_input.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -89,8 +89,10 @@ std::optional<std::string> CSyntax(std::string_view text, char decimal)
 {
     text = Trimmed(text);
     std::string normal;
-    if (Take(text, '-')) normal += '-';
-    else Take(text, '+');
+    if (Take(text, '-'))
+        normal += '-';
+    else
+        Take(text, '+');
     const std::string_view whole = TakeDigits(text);
     const bool hasDecimal = Take(text, decimal);
     const std::string_view fraction = hasDecimal ? TakeDigits(text) : std::string_view{};
@@ -98,8 +100,10 @@ std::optional<std::string> CSyntax(std::string_view text, char decimal)
     normal.append(whole).append(".").append(fraction);
     if (Take(text, 'E') || Take(text, 'e')) {
         normal += 'e';
-        if (Take(text, '-')) normal += '-';
-        else Take(text, '+');
+        if (Take(text, '-'))
+            normal += '-';
+        else
+            Take(text, '+');
         const std::string_view exponent = TakeDigits(text);
         if (exponent.empty()) return std::nullopt;
         normal.append(exponent);

@@ -51,10 +51,7 @@ Probability ProbabilityFromCounts(long double k, long double n, long double a, l
     return {(k + a) / total, (n - k + b - a) / total, (2 * k + 2 * a - n - b) / total};
 }
 
-Probability ProbabilityFromRate(long double p)
-{
-    return {p, 1 - p, 2 * p - 1};
-}
+Probability ProbabilityFromRate(long double p) { return {p, 1 - p, 2 * p - 1}; }
 
 long double NormalQuantile(const Probability& probability)
 {
@@ -119,9 +116,6 @@ long double DensityAtQuantile(const Probability& probability, long double z)
     return (z < 0 ? probability.p : probability.q) / MillsRatio(x);
 }
 
-long double TwoSidedMultiplier(long double level)
-{
-    return TimesSqrt2(boost::math::erf_inv(level));
-}
+long double TwoSidedMultiplier(long double level) { return TimesSqrt2(boost::math::erf_inv(level)); }
 
 }  // namespace sdt::accurate

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-
 namespace sdt::accurate {
 
 // A probability in three forms, each accurate on its own, so that neither

@@ -19,8 +19,7 @@ inline long double Finite(long double r)
 inline long double Quotient(long double a, long double b)
 {
     if (b == 0) {
-        ThrowFloatError(a == 0 || std::isnan(a) ? FloatErrorKind::InvalidOperation
-                                                : FloatErrorKind::DivisionByZero);
+        ThrowFloatError(a == 0 || std::isnan(a) ? FloatErrorKind::InvalidOperation : FloatErrorKind::DivisionByZero);
     }
     return Finite(a / b);
 }

@@ -67,8 +67,10 @@ class ThreadCache {
 public:
     ThreadCache()
     {
-        if (cachesInUse.fetch_add(1) < MaxCaches()) cache_ = std::make_unique<DeviateCache>();
-        else cachesInUse.fetch_sub(1);
+        if (cachesInUse.fetch_add(1) < MaxCaches())
+            cache_ = std::make_unique<DeviateCache>();
+        else
+            cachesInUse.fetch_sub(1);
     }
     ~ThreadCache()
     {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace sdt::report {
 
 // The deviate z with NormalCdf(z) = p. Throws NoDeviateError unless 0 < p < 1.

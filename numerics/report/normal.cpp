@@ -61,10 +61,7 @@ long double HalfIntegralFarTail(long double x)
 
 }  // namespace
 
-long double NormalDensity(long double x)
-{
-    return std::exp(Product(x, x) * -0.5L) * kInvSqrtTwoPi;
-}
+long double NormalDensity(long double x) { return std::exp(Product(x, x) * -0.5L) * kInvSqrtTwoPi; }
 
 long double NormalHalfIntegral(long double x)
 {
@@ -83,9 +80,6 @@ long double NormalCdf(long double x)
     return r <= 1 ? r : 1;
 }
 
-long double NormalTailP(long double x)
-{
-    return x < 0 ? NormalCdf(x) : 1 - NormalCdf(x);
-}
+long double NormalTailP(long double x) { return x < 0 ? NormalCdf(x) : 1 - NormalCdf(x); }
 
 }  // namespace sdt::report

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace sdt::report {
 
 long double NormalDensity(long double x);       // phi(x)

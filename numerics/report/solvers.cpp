@@ -18,8 +18,7 @@ std::atomic<BadBracketHandler> badBracketHandler{nullptr};
 
 void SetBadBracketHandler(BadBracketHandler handler) { badBracketHandler = handler; }
 
-void SolveNewton(long double& x, RealFunction f, RealFunction df, long double target,
-                 long double tolerance)
+void SolveNewton(long double& x, RealFunction f, RealFunction df, long double target, long double tolerance)
 {
     for (int step = 1; step <= kNewtonSteps; ++step) {
         const long double x0 = x;
@@ -41,8 +40,8 @@ void SolveNewton(long double& x, RealFunction f, RealFunction df, long double ta
     SolveBisection(f, x, 1, target, lower, upper, tolerance);
 }
 
-void SolveBisection(RealFunction f, long double& x, long double direction, long double target,
-                    long double lower, long double upper, long double tolerance)
+void SolveBisection(RealFunction f, long double& x, long double direction, long double target, long double lower,
+                    long double upper, long double tolerance)
 {
     const long double atLower = f(lower);
     const long double atUpper = f(upper);

@@ -11,19 +11,18 @@
 #include <vector>
 
 #include "analysis/report/comparison_report.h"
+#include "analysis/report/input_syntax.h"
 #include "numerics/report/calculation_error.h"
 #include "tests/app/run_sdtreport.h"
+#include "tests/comma_locale.h"
 #include "tests/expected_texts.h"
 #include "tests/read_file.h"
-#include "tests/comma_locale.h"
-#include "analysis/report/input_syntax.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(RUNS_FIXTURES) + "/sessions.csv";
-
 
 class TempFile {
 public:
@@ -162,15 +161,15 @@ std::vector<std::string> ReportValues(const std::vector<std::string>& cells)
         long double rates[4];
         for (int i = 0; i < 4; ++i) rates[i] = sdt::report::ParseRate(cells[i], U'.');
         const std::int32_t n = sdt::report::ParseTrialCount(cells[4]);
-        sdt::report::WriteComparisonReport({rates[0], rates[1]}, {rates[2], rates[3]}, n,
-                                   [&](const std::string& line) { lines.push_back(line); }, U'.');
+        sdt::report::WriteComparisonReport(
+            {rates[0], rates[1]}, {rates[2], rates[3]}, n, [&](const std::string& line) { lines.push_back(line); },
+            U'.');
     } catch (const sdt::report::InputRefused&) {
         return {};
     } catch (const sdt::report::CalculationError&) {
     }
     auto after = [&](int number) {
-        return number <= int(lines.size()) ? lines[number - 1].substr(lines[number - 1].find("= ") + 2)
-                                           : std::string();
+        return number <= int(lines.size()) ? lines[number - 1].substr(lines[number - 1].find("= ") + 2) : std::string();
     };
     std::vector<std::string> values = {after(4), after(5), after(14), after(15), after(1)};
     for (int number = 6; number <= 11; ++number) values.push_back(after(number));
@@ -210,8 +209,7 @@ TEST(SdtreportBatch, HundredThousandRowsMatchTheSingleReports)
         const std::vector<std::string> output = Split(line, ',');
         ASSERT_EQ(output.size(), 25u) << line;
         ASSERT_EQ(output[0], input[0]);
-        const std::vector<std::string> expected =
-            ReportValues({input.begin() + 1, input.begin() + 6});
+        const std::vector<std::string> expected = ReportValues({input.begin() + 1, input.begin() + 6});
         const std::string& error = output[24];
         if (expected.empty()) {
             ++refused;

@@ -40,13 +40,20 @@ TEST(SdtreportCells, FixturesGiveTheirCells)
         bool complete;  // a correction fills every rate; else some cell has a rate of 0 or 1
     } const cases[] = {
         {{"--where", "Block!=practice"}, "trials.csv", "trials.expected.csv", "trials.counts.csv", ',', false},
-        {{"--where", "Block!=practice"}, "trials_semicolon.csv", "trials_semicolon.expected.csv",
-         "trials.counts.csv", ';', false},
-        {{"--where", "Block!=practice", "--correct", "ACC", "--correction", "loglinear"}, "trials.csv",
-         "trials_accuracy_loglinear.expected.csv", "trials.counts.csv", ',', true},
-        {{}, "accuracy.csv", "accuracy.expected.csv", "accuracy.counts.csv", ',', false},
-        {{"--correction", "half"}, "counts_long.csv", "counts_long.expected.csv", "counts_long.counts.csv", ',',
+        {{"--where", "Block!=practice"},
+         "trials_semicolon.csv",
+         "trials_semicolon.expected.csv",
+         "trials.counts.csv",
+         ';',
+         false},
+        {{"--where", "Block!=practice", "--correct", "ACC", "--correction", "loglinear"},
+         "trials.csv",
+         "trials_accuracy_loglinear.expected.csv",
+         "trials.counts.csv",
+         ',',
          true},
+        {{}, "accuracy.csv", "accuracy.expected.csv", "accuracy.counts.csv", ',', false},
+        {{"--correction", "half"}, "counts_long.csv", "counts_long.expected.csv", "counts_long.counts.csv", ',', true},
         {{}, "counts_trials.csv", "counts_trials.expected.csv", "counts_trials.counts.csv", ',', false},
     };
     for (const Case& c : cases) {
@@ -56,8 +63,7 @@ TEST(SdtreportCells, FixturesGiveTheirCells)
         EXPECT_EQ(o.out, ReadWholeFile(CellsFixture(c.expected))) << c.expected;
         EXPECT_EQ(CountColumns(o.out, c.delimiter), ReadWholeFile(CellsFixture(c.counts))) << c.expected;
         EXPECT_EQ(o.status, c.complete ? 0 : 1) << c.expected;
-        EXPECT_EQ(o.err.find("which --correction loglinear or half fills") != std::string::npos, !c.complete)
-            << o.err;
+        EXPECT_EQ(o.err.find("which --correction loglinear or half fills") != std::string::npos, !c.complete) << o.err;
     }
 }
 

@@ -24,7 +24,6 @@ std::string Write(const std::string& name, const std::string& text)
     return path;
 }
 
-
 // Twelve participants in two groups and three conditions, one without a
 // condition, one with a false-alarm rate of 0.
 TEST(SdtreportGroup, FixtureStudyGivesItsReportAndTables)
@@ -53,8 +52,8 @@ TEST(SdtreportGroup, ATableThatCannotBeWrittenLeavesTheOldSet)
     fs::remove_all(folder);
     fs::create_directories(folder / "summary.csv");
     std::ofstream(folder / "cells.csv") << "old cells\n";
-    const Outcome o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction", "loglinear", "--csv",
-                                    folder.string()});
+    const Outcome o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction", "loglinear",
+                                    "--csv", folder.string()});
     EXPECT_EQ(o.status, 3);
     EXPECT_NE(o.err.find("cannot write " + (folder / "summary.csv").string() +
                          ": Is a directory; the tables are left as they were"),
@@ -69,8 +68,8 @@ TEST(SdtreportGroup, TheFolderOfTheTablesIsMade)
 {
     const fs::path folder = fs::path(testing::TempDir()) / "group-new" / "results" / "today";
     fs::remove_all(folder.parent_path().parent_path());
-    const Outcome o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction",
-                                    "loglinear", "--csv", folder.string()});
+    const Outcome o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction", "loglinear",
+                                    "--csv", folder.string()});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(ReadWholeFile((folder / "tests.csv").string()), ReadWholeFile(GroupFixture("loglinear/tests.csv")));
 }
@@ -96,7 +95,8 @@ TEST(SdtreportGroup, TheTableReadIsNeverWritten)
         {{"group", table, "--csv", folder.string() + "/."}, "--csv would replace"},
         {{"cells", table, "--plot", (folder / "picture.svg").string()},
          "--plot would replace " + (folder / "picture.svg").string() + ", which is the table being read"},
-        {{"group", (folder / ".." / folder.filename() / "cells.csv").string(), "--plot", (folder / "tests.png").string()},
+        {{"group", (folder / ".." / folder.filename() / "cells.csv").string(), "--plot",
+          (folder / "tests.png").string()},
          "--plot would replace"},
     };
     for (const Case& c : cases) {
@@ -122,17 +122,21 @@ TEST(SdtreportGroup, MissingGroupsManyConditionsAndEmptyTablesAreSaid)
     std::string counts = "pid,team,cond,hits,misses,fas,crs\n";
     for (int p = 0; p < 6; ++p) {
         for (int c = 0; c < 21; ++c) {
-            counts += "p" + std::to_string(p) + "," + (p % 3 == 2 ? std::string("NA") : p % 3 ? "y" : "x") + ",c" +
-                      std::to_string(c) + "," + std::to_string(20 + (p * 7 + c * 3) % 11) + ",10," +
+            counts += "p" + std::to_string(p) + "," +
+                      (p % 3 == 2 ? std::string("NA")
+                       : p % 3    ? "y"
+                                  : "x") +
+                      ",c" + std::to_string(c) + "," + std::to_string(20 + (p * 7 + c * 3) % 11) + ",10," +
                       std::to_string(5 + (p + c) % 7) + ",25\n";
         }
     }
     const std::string table = Write("many.csv", counts);
     const Outcome o = RunSdtreport({"group", table, "--group", "team", "--index", "dprime"});
     EXPECT_EQ(o.status, 0) << o.err;
-    for (const char* said : {"groups x: 2, y: 2; 2 without a group",
-                             "Between groups (x - y), in each condition; left out, without a group: p2, p5:",
-                             "Pairwise paired t: not computed for 21 conditions (210 pairs); --pairwise computes them"}) {
+    for (const char* said :
+         {"groups x: 2, y: 2; 2 without a group",
+          "Between groups (x - y), in each condition; left out, without a group: p2, p5:",
+          "Pairwise paired t: not computed for 21 conditions (210 pairs); --pairwise computes them"}) {
         EXPECT_NE(o.out.find(said), std::string::npos) << said << "\n" << o.out;
     }
     EXPECT_EQ(o.out.find("Welch's ANOVA"), std::string::npos) << "a third group of no name";
@@ -141,8 +145,8 @@ TEST(SdtreportGroup, MissingGroupsManyConditionsAndEmptyTablesAreSaid)
 
     const std::string log = Write("log.csv", "subject,block,stim,resp\ns1,1,1,1\ns1,1,0,NA\ns1,2,0,0\ns1,2,1,\n");
     const Outcome skipped = RunSdtreport({"cells", log, "--missing", "skip"});
-    EXPECT_TRUE(skipped.err.starts_with(
-        "sdtreport: 2 trials without a response or stimulus were left out (--missing skip)\n"))
+    EXPECT_TRUE(
+        skipped.err.starts_with("sdtreport: 2 trials without a response or stimulus were left out (--missing skip)\n"))
         << skipped.err;
     const Outcome none = RunSdtreport({"group", log, "--where", "block==1", "--missing", "no"});
     EXPECT_EQ(none.status, 1);
@@ -163,19 +167,24 @@ TEST(SdtreportGroup, DegenerateStudiesAreSaidInWords)
         std::vector<std::string> options;
         const char* said;
     } const cases[] = {
-        {"one participant", "participant,condition,hits,misses,fas,crs\np1,a,30,10,10,30\np1,b,25,15,10,30\n", {},
+        {"one participant",
+         "participant,condition,hits,misses,fas,crs\np1,a,30,10,10,30\np1,b,25,15,10,30\n",
+         {},
          "Paired t, a - b: not defined: too few participants"},
         {"all differences zero",
          "participant,condition,hits,misses,fas,crs\np1,a,30,10,10,30\np1,b,30,10,10,30\np2,a,25,15,5,35\n"
          "p2,b,25,15,5,35\n",
-         {}, "Wilcoxon signed-rank, a - b: not defined: every difference is 0"},
+         {},
+         "Wilcoxon signed-rank, a - b: not defined: every difference is 0"},
         {"constant index",
          "participant,condition,hits,misses,fas,crs\np1,a,30,10,10,30\np1,b,30,10,10,30\np1,c,30,10,10,30\n"
          "p2,a,30,10,10,30\np2,b,30,10,10,30\np2,c,30,10,10,30\n",
-         {}, "Repeated-measures ANOVA: not defined: the values do not vary"},
+         {},
+         "Repeated-measures ANOVA: not defined: the values do not vary"},
         {"group of one",
          "participant,team,condition,hits,misses,fas,crs\np1,x,a,30,10,10,30\np2,y,a,25,15,5,35\np3,y,a,20,20,8,32\n",
-         {"--group", "team"}, "a: Welch t not defined: a group has one participant, whose variance is not defined"},
+         {"--group", "team"},
+         "a: Welch t not defined: a group has one participant, whose variance is not defined"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"group", Write("degenerate.csv", c.counts)};

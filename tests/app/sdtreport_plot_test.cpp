@@ -39,8 +39,10 @@ TEST(SdtreportPlot, EachCommandDrawsTheSameBytesEveryRun)
                 EXPECT_EQ(o.err.find("XDG_RUNTIME_DIR"), std::string::npos) << o.err;
                 const std::string bytes = ReadWholeFile(path);
                 ASSERT_GT(bytes.size(), 1000u) << command[0] << " " << extension << ": " << o.err;
-                if (run == 0) first = bytes;
-                else EXPECT_EQ(bytes, first) << command[0] << " " << extension;
+                if (run == 0)
+                    first = bytes;
+                else
+                    EXPECT_EQ(bytes, first) << command[0] << " " << extension;
             }
         }
     }
@@ -51,16 +53,18 @@ TEST(SdtreportPlot, WhatCannotBeDrawnIsSaid)
     // An unknown format: refused before the table is read.
     const Outcome gif = RunSdtreport({"cells", Fixture("cells/accuracy.csv"), "--plot", "roc.gif"}, kNoDisplay);
     EXPECT_EQ(gif.out, "");
-    EXPECT_EQ(gif.err, "sdtreport: --plot: cannot tell the picture's format from roc.gif: name it .svg, .png or .pdf\n"
-                       "Try 'sdtreport cells --help'.\n");
+    EXPECT_EQ(gif.err,
+              "sdtreport: --plot: cannot tell the picture's format from roc.gif: name it .svg, .png or .pdf\n"
+              "Try 'sdtreport cells --help'.\n");
     EXPECT_EQ(gif.status, 2);
 
     // A folder that is not there: the table is written, the picture's failure said.
-    const Outcome lost =
-        RunSdtreport({"cells", Fixture("cells/accuracy.csv"), "--plot", "/nonexistent/roc.png"}, kNoDisplay);
+    const Outcome lost = RunSdtreport({"cells", Fixture("cells/accuracy.csv"), "--plot", "/nonexistent/roc.png"},
+                                      kNoDisplay);
     EXPECT_FALSE(lost.out.empty());
     EXPECT_NE(lost.err.find("sdtreport: cannot write /nonexistent/roc.png: No such file or directory\n"),
-              std::string::npos) << lost.err;
+              std::string::npos)
+        << lost.err;
     EXPECT_EQ(lost.status, 3);
 
     // Every cell refused: nothing to draw, and no file.
@@ -96,8 +100,7 @@ TEST(SdtreportPlot, TooMuchToDrawAndABadDateAreSaid)
     fs::remove(forest);
     const Outcome many = RunSdtreport({"study", "--batch", rows, "--plot", forest}, kNoDisplay);
     EXPECT_EQ(many.status, 1);
-    EXPECT_EQ(many.err, "sdtreport: not drawn in " + forest +
-                            ": 201 rows; a picture shows at most 200\n");
+    EXPECT_EQ(many.err, "sdtreport: not drawn in " + forest + ": 201 rows; a picture shows at most 200\n");
     EXPECT_FALSE(many.out.empty());
     EXPECT_FALSE(fs::exists(forest));
 

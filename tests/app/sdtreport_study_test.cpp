@@ -89,8 +89,8 @@ TEST(SdtreportStudy, ReadableReport)
     // Four digits unless asked; the level as typed; rates from counts exact.
     const Outcome plain = RunSdtreport({"study", "82", "100", "46", "100", "70", "100", "20", "100"});
     EXPECT_NE(plain.out.find("\nd'            1.016      1.366\n"), std::string::npos) << plain.out;
-    const Outcome level =
-        RunSdtreport({"study", "38", "50", "46", "100", "70", "100", "20", "100", "--level", "0.975", "--digits", "2"});
+    const Outcome level = RunSdtreport(
+        {"study", "38", "50", "46", "100", "70", "100", "20", "100", "--level", "0.975", "--digits", "2"});
     EXPECT_TRUE(level.out.starts_with("Correction: none    Confidence level: 0.975\n")) << level.out;
     EXPECT_NE(level.out.find("  97.5% interval  "), std::string::npos) << level.out;
     const Outcome exact = RunSdtreport({"study", "38", "50", "46", "100", "70", "100", "20", "100", "--digits", "21"});
@@ -98,8 +98,8 @@ TEST(SdtreportStudy, ReadableReport)
 
     // Two sessions at one half have no ln beta test: a note, and status 1.
     const Outcome equal = RunSdtreport({"study", "25", "50", "25", "50", "25", "50", "25", "50"});
-    EXPECT_TRUE(equal.out.ends_with(
-        "\nNote: the ln beta test is undefined: the standard error of the difference is 0.\n"))
+    EXPECT_TRUE(
+        equal.out.ends_with("\nNote: the ln beta test is undefined: the standard error of the difference is 0.\n"))
         << equal.out;
     EXPECT_EQ(equal.status, 1);
 }
@@ -112,7 +112,8 @@ TEST(SdtreportStudy, RefusedArguments)
     };
     const Case cases[] = {
         {{"study", "82", "100", "4x", "100", "70", "100", "20", "100"},
-         "sdtreport study: the number of false alarms of session 1, \"4x\", is not a count (a whole number from 0, in digits)\n"},
+         "sdtreport study: the number of false alarms of session 1, \"4x\", is not a count (a whole number from 0, in "
+         "digits)\n"},
         {{"study", "82", "100", "46", "100", "70", "100", "20", "0"},
          "sdtreport study: the number of noise trials of session 2 is 0; the rates need at least one trial of "
          "each kind\n"},

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/full_example.h"
 #include "sdt_version.h"
-#include "tests/expected_texts.h"
 #include "tests/app/run_sdtreport.h"
 #include "tests/comma_locale.h"
+#include "tests/expected_texts.h"
+#include "tests/full_example.h"
 
 namespace {
-
 
 TEST(Sdtreport, FullReport)
 {
@@ -43,8 +42,7 @@ TEST(Sdtreport, CalculationThatStops)
         EXPECT_EQ(o.err, c.err);
         EXPECT_EQ(o.status, 1);
     }
-    EXPECT_EQ(RunSdtreport(cases[0].args).out,
-              "N = 0\n \nSession 1...\nf = 0.15\nh = 0.75\nLambda = 1.0364\n");
+    EXPECT_EQ(RunSdtreport(cases[0].args).out, "N = 0\n \nSession 1...\nf = 0.15\nh = 0.75\nLambda = 1.0364\n");
 }
 
 TEST(Sdtreport, RefusedArgument)
@@ -103,29 +101,36 @@ TEST(Sdtreport, CommandLineMistakesSayWhatIsWrong)
         {{"0.15", "0.75"}, "sdtreport: the report needs five values, F1 H1 F2 H2 N; 2 were given\n" + tryMain},
         {{"study.csv"},
          "sdtreport: the report needs five values, F1 H1 F2 H2 N; 1 was given (to read the table study.csv: "
-         "sdtreport --batch study.csv, or sdtreport study --batch study.csv)\n" + tryMain},
+         "sdtreport --batch study.csv, or sdtreport study --batch study.csv)\n" +
+             tryMain},
         {{"0.15", "0.75", "0.3", "0.9", "100", "--correction", "half"},
          "sdtreport: --correction is an option of 'sdtreport study', 'sdtreport study --batch', 'sdtreport "
-         "cells' and 'sdtreport group', not of 'sdtreport F1 H1 F2 H2 N'\n" + tryMain},
+         "cells' and 'sdtreport group', not of 'sdtreport F1 H1 F2 H2 N'\n" +
+             tryMain},
         {study({"--frobnicate"}), "sdtreport: unknown option --frobnicate\n" + tryStudy},
         {study({"--delimiter", ";"}),
          "sdtreport: --delimiter is an option of 'sdtreport --batch', 'sdtreport study --batch', 'sdtreport "
-         "cells' and 'sdtreport group', not of 'sdtreport study'\n" + tryStudy},
+         "cells' and 'sdtreport group', not of 'sdtreport study'\n" +
+             tryStudy},
         {study({"--level"}), "sdtreport: --level needs a value\n" + tryStudy},
         {study({"--level", "95"}),
          "sdtreport: --level: the confidence level must lie between 0 and 1, such as 0.95\n" + tryStudy},
-        {study({"--level", "0.95x"}), "sdtreport: --level: the confidence level, \"0.95x\", is not a number\n" + tryStudy},
+        {study({"--level", "0.95x"}),
+         "sdtreport: --level: the confidence level, \"0.95x\", is not a number\n" + tryStudy},
         {{"group", "--csv", ""}, "sdtreport: --csv takes a folder, not \"\"\nTry 'sdtreport group --help'.\n"},
         {{"group", "--max-levels", "0"},
          "sdtreport: --max-levels takes a whole number from 1 to 1000000\nTry 'sdtreport group --help'.\n"},
-        {{"cells", "--na", "none,"}, "sdtreport: --na has an empty value: a comma too many?\nTry 'sdtreport cells --help'.\n"},
+        {{"cells", "--na", "none,"},
+         "sdtreport: --na has an empty value: a comma too many?\nTry 'sdtreport cells --help'.\n"},
         {study({"--digits", "22"}), "sdtreport: --digits: the digits must be a whole number from 2 to 21\n" + tryStudy},
         {study({"--correction", "laplace"}), "sdtreport: --correction takes none, loglinear or half\n" + tryStudy},
         {{"study", "82", "100"},
          "sdtreport: study needs eight counts, HITS1 SIGNAL1 FAS1 NOISE1 HITS2 SIGNAL2 FAS2 NOISE2; 2 were given\n" +
              tryStudy},
-        {{"study", "--batch", "a.csv", "b.csv"}, "sdtreport: study --batch reads one table; 2 files were given\n" + tryStudy},
-        {{"--batch", "--jobs", "0"}, "sdtreport: --jobs takes a whole number from 1 to 256\nTry 'sdtreport --batch --help'.\n"},
+        {{"study", "--batch", "a.csv", "b.csv"},
+         "sdtreport: study --batch reads one table; 2 files were given\n" + tryStudy},
+        {{"--batch", "--jobs", "0"},
+         "sdtreport: --jobs takes a whole number from 1 to 256\nTry 'sdtreport --batch --help'.\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = RunSdtreport(c.args);
@@ -149,9 +154,9 @@ TEST(Sdtreport, UnderAMemoryLimit)
 #endif
     const std::string table = std::string(RUNS_FIXTURES) + "/sessions.csv";
     const std::string whole = RunSdtreport({"--batch", table, "--jobs", "1"}).out;
-    const Outcome many = RunProgram({"/usr/bin/prlimit", "--as=100000000", SDTREPORT_PATH, "--batch", table, "--jobs",
-                                     "256"},
-                                    {"LC_ALL=C.UTF-8"}, "/dev/null", "");
+    const Outcome many = RunProgram(
+        {"/usr/bin/prlimit", "--as=100000000", SDTREPORT_PATH, "--batch", table, "--jobs", "256"}, {"LC_ALL=C.UTF-8"},
+        "/dev/null", "");
     EXPECT_EQ(many.out, whole);
     EXPECT_EQ(many.err, "");
     EXPECT_EQ(many.status, 1);  // the fixture has refused rows

@@ -144,7 +144,8 @@ protected:
     {
         ASSERT_TRUE(WaitForWindow("^sdtcompare$")) << "no message window";
         Key("Return");
-        Shell("timeout 10 sh -c 'while xdotool search --onlyvisible --name ^sdtcompare$ >/dev/null; do sleep 0.1; done'");
+        Shell(
+            "timeout 10 sh -c 'while xdotool search --onlyvisible --name ^sdtcompare$ >/dev/null; do sleep 0.1; done'");
     }
 
     // Names `path` in the save dialog, typing it as a person would.

@@ -53,9 +53,12 @@ Table ParseCsv(const std::string& text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
-            if (c != '"') field += c;
-            else if (i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
-            else quoted = false;
+            if (c != '"')
+                field += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else
+                quoted = false;
         } else if (c == '"') {
             quoted = started = true;
         } else if (c == ',') {
@@ -90,7 +93,8 @@ Table ParseCopied(const std::string& text)
         if (end == std::string::npos) end = text.size();
         std::vector<std::string>& row = rows.emplace_back();
         std::size_t from = start;
-        for (std::size_t tab; (tab = text.find('\t', from)) < end; from = tab + 1) row.push_back(text.substr(from, tab - from));
+        for (std::size_t tab; (tab = text.find('\t', from)) < end; from = tab + 1)
+            row.push_back(text.substr(from, tab - from));
         row.push_back(text.substr(from, end - from));
         start = end + 1;
     }
@@ -101,13 +105,16 @@ Table ParseCopied(const std::string& text)
 testing::AssertionResult SameTable(const Table& shown, const Table& expected)
 {
     for (std::size_t r = 0; r < std::max(shown.size(), expected.size()); ++r) {
-        if (r >= shown.size()) return testing::AssertionFailure() << "the window lacks row " << r << " of " << expected.size();
-        if (r >= expected.size()) return testing::AssertionFailure() << "the window has " << shown.size() << " rows, not " << expected.size();
+        if (r >= shown.size())
+            return testing::AssertionFailure() << "the window lacks row " << r << " of " << expected.size();
+        if (r >= expected.size())
+            return testing::AssertionFailure() << "the window has " << shown.size() << " rows, not " << expected.size();
         for (std::size_t c = 0; c < std::max(shown[r].size(), expected[r].size()); ++c) {
             const std::string column = c < expected[0].size() ? expected[0][c] : std::to_string(c);
             if (c >= shown[r].size() || c >= expected[r].size()) {
-                return testing::AssertionFailure() << "row " << r << " has " << shown[r].size() << " fields in the window, "
-                                                   << expected[r].size() << " in sdtreport's";
+                return testing::AssertionFailure()
+                       << "row " << r << " has " << shown[r].size() << " fields in the window, " << expected[r].size()
+                       << " in sdtreport's";
             }
             if (shown[r][c] != expected[r][c]) {
                 return testing::AssertionFailure() << "row " << r << ", column " << column << ": the window shows \""
@@ -170,7 +177,8 @@ protected:
     // computed once.
     static void SetUpTestSuite()
     {
-        if (!Shell("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xclip >/dev/null")) return;
+        if (!Shell("command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xclip >/dev/null"))
+            return;
         xserver_ = StartXvfb(kScreenWidth, kScreenHeight);
         expected_ = fs::temp_directory_path() / ("sdt-study-window-expected-" + std::to_string(getpid()));
         fs::create_directories(expected_ / "group");
@@ -239,7 +247,8 @@ protected:
         ASSERT_GT(app_, 0);
         ASSERT_TRUE(WaitUntil(
             [&] {
-                main_ = Trimmed(Output("xdotool search --onlyvisible --pid " + std::to_string(app_) + " 2>/dev/null | head -n 1"));
+                main_ = Trimmed(
+                    Output("xdotool search --onlyvisible --pid " + std::to_string(app_) + " 2>/dev/null | head -n 1"));
                 return !main_.empty();
             },
             15s))
@@ -297,9 +306,9 @@ protected:
     {
         const Table expectedCells = ParseCsv(Bytes(expected_ / "cells.csv"));
         const Table expectedTests = ParseCsv(Bytes(expected_ / "group" / "tests.csv"));
-        ASSERT_TRUE(std::any_of(expectedTests.begin(), expectedTests.end(),
-                                [](const auto& row) { return row.size() > 1 && row[1] == "paired_t"; }))
-            << "the fixture no longer makes a paired test";
+        ASSERT_TRUE(std::any_of(expectedTests.begin(), expectedTests.end(), [](const auto& row) {
+            return row.size() > 1 && row[1] == "paired_t";
+        })) << "the fixture no longer makes a paired test";
         EXPECT_TRUE(SameTable(ParseCopied(CopyTable("participant")), expectedCells)) << "on the Cells tab";
         Key("alt+t");
         EXPECT_TRUE(SameTable(ParseCopied(CopyTable("index")), expectedTests)) << "on the Tests tab";
@@ -405,10 +414,12 @@ TEST_P(StudyRealWindow, ExportsAreTheToolsFiles)
     EXPECT_EQ(tests, Bytes(expected_ / "group" / "tests.csv"));
     Key("alt+p");
     ASSERT_NO_FATAL_FAILURE(png = Export("Export the picture", out / "plot.png"));
-    EXPECT_TRUE(png == Bytes(expected_ / "plot.png")) << "plot.png differs from sdtreport's (" << png.size() << " bytes, "
-                                                      << Bytes(expected_ / "plot.png").size() << " expected)";
+    EXPECT_TRUE(png == Bytes(expected_ / "plot.png"))
+        << "plot.png differs from sdtreport's (" << png.size() << " bytes, " << Bytes(expected_ / "plot.png").size()
+        << " expected)";
     std::set<std::string> written;
-    for (const fs::directory_entry& entry : fs::directory_iterator(out)) written.insert(entry.path().filename().string());
+    for (const fs::directory_entry& entry : fs::directory_iterator(out))
+        written.insert(entry.path().filename().string());
     EXPECT_EQ(written, (std::set<std::string>{"cells.csv", "plot.png", "tests.csv"}));
 }
 

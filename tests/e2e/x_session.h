@@ -24,7 +24,10 @@ namespace sdt::e2e {
 
 enum class WindowManager { None, Openbox };
 
-inline void PrintTo(WindowManager wm, std::ostream* out) { *out << (wm == WindowManager::Openbox ? "openbox" : "none"); }
+inline void PrintTo(WindowManager wm, std::ostream* out)
+{
+    *out << (wm == WindowManager::Openbox ? "openbox" : "none");
+}
 
 // A word for the shell, whatever it holds.
 inline std::string Quote(const std::string& s)

@@ -1,7 +1,7 @@
 #include "io/atomic_file.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -36,9 +36,9 @@ TEST(ToCp932, EncodesShiftJisWithTheWindowsExtensions)
         {"N = 100", "N = 100"},
         {"日本語", "\x93\xfa\x96\x7b\x8c\xea"},
         {"値を設定", "\x92\x6c\x82\xf0\x90\xdd\x92\xe8"},
-        {"ｶﾅ", "\xb6\xc5"},          // half-width katakana: one byte each
-        {"①", "\x87\x40"},           // NEC special character
-        {"～", "\x81\x60"},           // FULLWIDTH TILDE, as Windows maps it
+        {"ｶﾅ", "\xb6\xc5"},  // half-width katakana: one byte each
+        {"①", "\x87\x40"},   // NEC special character
+        {"～", "\x81\x60"},  // FULLWIDTH TILDE, as Windows maps it
         {"\u3000", "\x81\x40"},
     };
     for (const Case& c : cases) EXPECT_EQ(ToCp932(c.utf8), c.cp932) << c.utf8;
@@ -46,9 +46,8 @@ TEST(ToCp932, EncodesShiftJisWithTheWindowsExtensions)
 
 TEST(ToCp932, NamesTheFirstCharacterItCannotHold)
 {
-    for (const auto& [text, character] : {std::pair<const char*, char32_t>{"ok \U0001F600", U'\U0001F600'},
-                                          {"é", U'é'},
-                                          {"12\u066B5", U'\u066B'}}) {
+    for (const auto& [text, character] :
+         {std::pair<const char*, char32_t>{"ok \U0001F600", U'\U0001F600'}, {"é", U'é'}, {"12\u066B5", U'\u066B'}}) {
         try {
             ToCp932(text);
             ADD_FAILURE() << text;
@@ -67,10 +66,10 @@ TEST(FileErrorCode, OnlyTheNamedFailuresTakeTheTablesTexts)
         const char* text;
     };
     const Case named[] = {
-        {ENOENT, "Invalid filename"},     {ENOTDIR, "Invalid filename"},    {ENAMETOOLONG, "Invalid filename"},
-        {EMFILE, "Too many open files"},  {ENFILE, "Too many open files"},  {EACCES, "File access denied"},
-        {EPERM, "File access denied"},    {EROFS, "File access denied"},    {EISDIR, "File access denied"},
-        {ENOSPC, "I/O error 28"},         {EPIPE, "I/O error 32"},          {ENXIO, "I/O error 6"},
+        {ENOENT, "Invalid filename"},    {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
+        {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"}, {EACCES, "File access denied"},
+        {EPERM, "File access denied"},   {EROFS, "File access denied"},   {EISDIR, "File access denied"},
+        {ENOSPC, "I/O error 28"},        {EPIPE, "I/O error 32"},         {ENXIO, "I/O error 6"},
     };
     for (const Case& c : named) EXPECT_EQ(texts::FileErrorText(FileErrorCode(c.error)), c.text) << c.error;
 
@@ -86,8 +85,7 @@ class ReportFile : public testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() /
-              ("sdt-report-file-" + std::to_string(getpid()));
+        dir = std::filesystem::temp_directory_path() / ("sdt-report-file-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override
@@ -211,8 +209,7 @@ TEST_F(ReportFile, EveryFailedExportKeepsTheOldFileAndLeavesNothingBehind)
              std::ofstream(folder / "old") << "old bytes";
              std::ofstream filler(folder / "filler", std::ios::binary);
              const std::string page(4096, 'f');
-             for (int i = 0; i < 64 && filler.write(page.data(), page.size()) && filler.flush(); ++i) {
-             }
+             for (int i = 0; i < 64 && filler.write(page.data(), page.size()) && filler.flush(); ++i) {}
              return true;
          },
          plainExport},

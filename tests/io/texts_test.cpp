@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "io/cp932.h"
 #include "analysis/report/input_syntax.h"
 #include "io/atomic_file.h"
+#include "io/cp932.h"
 #include "numerics/report/calculation_error.h"
 #include "tests/expected_texts.h"
 
@@ -18,8 +18,10 @@ TEST(ErrorText, EveryKindHasItsText)
         std::string text;
     };
     const Case cases[] = {
-        {std::make_exception_ptr(report::FloatError(report::FloatErrorKind::DivisionByZero)), expected::kDivisionByZero},
-        {std::make_exception_ptr(report::FloatError(report::FloatErrorKind::InvalidOperation)), expected::kInvalidOperation},
+        {std::make_exception_ptr(report::FloatError(report::FloatErrorKind::DivisionByZero)),
+         expected::kDivisionByZero},
+        {std::make_exception_ptr(report::FloatError(report::FloatErrorKind::InvalidOperation)),
+         expected::kInvalidOperation},
         {std::make_exception_ptr(report::FloatError(report::FloatErrorKind::Overflow)), expected::kOverflow},
         {std::make_exception_ptr(report::NoDeviateError()), expected::kNoDeviate},
         {std::make_exception_ptr(report::InputRefused()), expected::kInvalidInput},

@@ -8,21 +8,21 @@
 
 #include <QImage>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cctype>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "runs/cell_counts.h"
-#include "runs/group_tables.h"
 #include "plot/axes.h"
 #include "plot/study_figures.h"
+#include "runs/cell_counts.h"
+#include "runs/group_tables.h"
 #include "tests/read_file.h"
 
 namespace sdt::plot {
@@ -40,10 +40,10 @@ struct Rect {
 
 // What the SVG holds, as a reader of the file finds it.
 struct Drawn {
-    Rect frame{};                       // the plot area's frame (the last panel's)
-    std::vector<Rect> frames;           // every panel's, left to right
-    std::vector<Point> markers;         // centres of circles and small straight-edged shapes
-    std::vector<Point> lineEnds;        // ends of every line
+    Rect frame{};                                     // the plot area's frame (the last panel's)
+    std::vector<Rect> frames;                         // every panel's, left to right
+    std::vector<Point> markers;                       // centres of circles and small straight-edged shapes
+    std::vector<Point> lineEnds;                      // ends of every line
     double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;  // the ranges the description states
 };
 
@@ -54,7 +54,8 @@ double Number(const std::string& text) { return std::strtod(text.c_str(), nullpt
 std::vector<std::string> Tags(const std::string& svg, const std::string& name)
 {
     std::vector<std::string> tags;
-    for (std::size_t at = svg.find("<" + name + " "); at != std::string::npos; at = svg.find("<" + name + " ", at + 1)) {
+    for (std::size_t at = svg.find("<" + name + " "); at != std::string::npos;
+         at = svg.find("<" + name + " ", at + 1)) {
         tags.push_back(svg.substr(at, svg.find('>', at) - at));
     }
     return tags;
@@ -169,14 +170,18 @@ ConditionsFigure Conditions()
 
 RocFigure Roc()
 {
-    return {"ROC space", {"easy", "hard", "a third condition"},
+    return {"ROC space",
+            {"easy", "hard", "a third condition"},
             {{0.1, 0.9, 0}, {0.25, 0.6, 1}, {0.5, 0.5, 2}, {0.0, 1.0, 0}, {0.9, 0.2, 1}}};
 }
 
 ForestFigure Forest()
 {
-    return {"Session 1 \u2212 session 2: d\u2032", "difference in d\u2032", "95%",
-            {{"P01", 0.5, -0.1, 1.1, ""}, {"P02", std::nullopt, std::nullopt, std::nullopt, "error: no_trials"},
+    return {"Session 1 \u2212 session 2: d\u2032",
+            "difference in d\u2032",
+            "95%",
+            {{"P01", 0.5, -0.1, 1.1, ""},
+             {"P02", std::nullopt, std::nullopt, std::nullopt, "error: no_trials"},
              {"a participant with a long label", -1.25, -2.5, 0.0, ""}}};
 }
 
@@ -200,7 +205,9 @@ TEST(Plot, MeansIntervalsAndParticipantsLieWhereTheyMap)
     for (std::size_t p = 0; p < figure.panels.size(); ++p) {
         const ConditionsFigure::Panel& panel = figure.panels[p];
         const Rect& frame = d.frames[p];
-        const auto y = [&](double v) { return frame.y + frame.height - (v - d.yLow) / (d.yHigh - d.yLow) * frame.height; };
+        const auto y = [&](double v) {
+            return frame.y + frame.height - (v - d.yLow) / (d.yHigh - d.yLow) * frame.height;
+        };
         // The conditions stand at the middles of their shares of the panel.
         for (std::size_t c = 0; c < figure.conditions.size(); ++c) {
             const double x = frame.x + (c + 0.5) * frame.width / figure.conditions.size();
@@ -259,7 +266,8 @@ TEST(Plot, PngHasItsSizeAndIsNotBlank)
     for (const Figure& figure : {Figure(Roc()), Figure(Conditions()), Figure(Forest())}) {
         const std::string png = Render(figure, Format::Png, {640, 400});
         QImage image;
-        ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+        ASSERT_TRUE(
+            image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
         EXPECT_EQ(image.size(), QSize(640, 400));
         long inked = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -292,7 +300,8 @@ TEST(Plot, TheSameFigureGivesTheSameBytes)
 {
     for (Format format : {Format::Svg, Format::Png, Format::Pdf}) {
         for (const Figure& figure : {Figure(Roc()), Figure(Conditions()), Figure(Forest())}) {
-            EXPECT_EQ(Render(figure, format, DefaultSize(format, figure)), Render(figure, format, DefaultSize(format, figure)));
+            EXPECT_EQ(Render(figure, format, DefaultSize(format, figure)),
+                      Render(figure, format, DefaultSize(format, figure)));
         }
     }
 }
@@ -308,7 +317,8 @@ TEST(Plot, WhatCannotBeDrawnOrWrittenIsSaid)
         return "";
     };
     EXPECT_EQ(problem("plot.gif", Roc()), "cannot tell the picture's format from plot.gif: name it .svg, .png or .pdf");
-    EXPECT_EQ(problem("plot.svg", RocFigure{"ROC space", {"a"}, {}}), "nothing to plot in plot.svg: no value can be drawn");
+    EXPECT_EQ(problem("plot.svg", RocFigure{"ROC space", {"a"}, {}}),
+              "nothing to plot in plot.svg: no value can be drawn");
     EXPECT_EQ(problem("/nonexistent/folder/plot.png", Roc()),
               "cannot write /nonexistent/folder/plot.png: No such file or directory");
     // A path that is a folder is not written, and nothing is left beside it.
@@ -345,8 +355,8 @@ TEST(Plot, APictureHoldsOnlyWhatItCanShow)
     };
     ForestFigure rows = Forest();
     rows.rows.resize(kMaxForestRows + 1, rows.rows[0]);
-    EXPECT_EQ(problem(rows), "not drawn in " + testing::TempDir() +
-                                 "/too-large.svg: 201 rows; a picture shows at most 200");
+    EXPECT_EQ(problem(rows),
+              "not drawn in " + testing::TempDir() + "/too-large.svg: 201 rows; a picture shows at most 200");
     RocFigure series = Roc();
     series.series.resize(kMaxConditions + 1, "c");
     EXPECT_NE(problem(series).find("41 conditions"), std::string::npos);
@@ -390,8 +400,10 @@ TEST(Plot, EveryRowAndSeriesKeepsItsRoom)
 TEST(Plot, SourceDateEpochIsTakenOnlyInRange)
 {
     const auto pdf = [](const char* epoch) {
-        if (epoch) setenv("SOURCE_DATE_EPOCH", epoch, 1);
-        else unsetenv("SOURCE_DATE_EPOCH");
+        if (epoch)
+            setenv("SOURCE_DATE_EPOCH", epoch, 1);
+        else
+            unsetenv("SOURCE_DATE_EPOCH");
         return Render(Roc(), Format::Pdf, {400, 250});
     };
     const std::string unset = pdf(nullptr);
@@ -423,8 +435,10 @@ TEST(Plot, APdfIsTheSameInEveryTimeZone)
         EXPECT_STREQ(std::getenv("TZ"), zone);
         EXPECT_EQ(pdfs.back(), pdfs.front()) << zone;
     }
-    if (saved) setenv("TZ", savedZone.c_str(), 1);
-    else unsetenv("TZ");
+    if (saved)
+        setenv("TZ", savedZone.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
     // Every object is where the table says.
     const std::string& pdf = pdfs.front();
@@ -453,13 +467,12 @@ TEST(Plot, TheConditionsOfAStudySayWhatTheyShow)
         for (int p = 0; p < participants; ++p) {
             for (int c = 0; c < 3; ++c) {
                 if (p == 0 && c == 2) continue;
-                table += "p" + std::to_string(p) + ",c" + std::to_string(c) + "," + std::to_string(20 + (p * 5 + c * 7) % 13) +
-                         ",10," + std::to_string(4 + (p + c) % 9) + ",26\n";
+                table += "p" + std::to_string(p) + ",c" + std::to_string(c) + "," +
+                         std::to_string(20 + (p * 5 + c * 7) % 13) + ",10," + std::to_string(4 + (p + c) % 9) + ",26\n";
             }
         }
         table::StringSource in(table);
-        const runs::StudyCells study =
-            runs::ComputeStudyCells(runs::ReadCells(in, {}, {}), study::Correction::None);
+        const runs::StudyCells study = runs::ComputeStudyCells(runs::ReadCells(in, {}, {}), study::Correction::None);
         return ConditionsOf(study, runs::AnalyzeIndex(study, group::GroupIndex::DPrime, 0.95L), 0.95L);
     };
     const ConditionsFigure few = figure(6);
@@ -474,7 +487,8 @@ TEST(Plot, TheConditionsOfAStudySayWhatTheyShow)
     EXPECT_FALSE(Render(many, Format::Svg, {400, 250}).empty());
 
     // A forest plot's title names the index and the column of its labels.
-    const std::vector<runs::StudyRowResult> rows(2, runs::StudyRowResult{2, {"P01"}, std::nullopt, {.code = "no_trials"}});
+    const std::vector<runs::StudyRowResult> rows(2,
+                                                 runs::StudyRowResult{2, {"P01"}, std::nullopt, {.code = "no_trials"}});
     EXPECT_EQ(ForestOf(rows, group::GroupIndex::C, 0.95L, "participant").title,
               "c, session 1 \u2212 session 2 by participant");
     EXPECT_EQ(ForestOf(rows, group::GroupIndex::DPrime, 0.95L).title, "d\u2032, session 1 \u2212 session 2");

@@ -1,24 +1,19 @@
 // How the batch reads what it is given: faults of the input (records past
 // the limits, failed reads, colliding column names), the tables that
-// spreadsheet programs write, and the row pipeline's order and memory.
+// spreadsheet programs write.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <new>
 #include <sstream>
 #include <streambuf>
 #include <string>
-#include <thread>
 
 #include "app/problem_words.h"
 #include "runs/comparison_table.h"
 #include "table/byte_source.h"
 #include "table/csv.h"
-#include "table/row_pipeline.h"
 #include "table/table_reader.h"
 #include "tests/read_file.h"
 
@@ -79,7 +74,8 @@ TEST(BatchInput, RecordsPastTheLimitsStopAtTheirLine)
     } const cases[] = {
         {std::string(table::kMaxRecordFields, ','), "line 3: the record has more than 16384 fields"},
         {std::string(table::kMaxRecordBytes + 1, 'x'), "line 3: the record is longer than 1048576 bytes"},
-        {"\"" + std::string(2 * table::kMaxRecordBytes + 2, '"') + "\"", "line 3: the record is longer than 1048576 bytes"},
+        {"\"" + std::string(2 * table::kMaxRecordBytes + 2, '"') + "\"",
+         "line 3: the record is longer than 1048576 bytes"},
     };
     for (const Case& c : cases) {
         for (unsigned jobs : {1u, 2u}) {
@@ -147,8 +143,7 @@ TEST(BatchInput, SpreadsheetTables)
         std::string out;
     } const cases[] = {
         {"\xEF\xBB\xBF\"id\",\"f1\",h1,f2,h2,n\r\nP1,0.15,0.75,0.3,0.9,100\r\nP2,0.15,0.75,0.3,0.9,0\r\n", {}, out},
-        {"ID, F1 ,H1,f2,h2,\tN\nP1,0.15,0.75,0.3,0.9,100\nP2,0.15,0.75,0.3,0.9,0\n", {},
-         "ID" + out.substr(2)},
+        {"ID, F1 ,H1,f2,h2,\tN\nP1,0.15,0.75,0.3,0.9,100\nP2,0.15,0.75,0.3,0.9,0\n", {}, "ID" + out.substr(2)},
         {replaced(replaced(plain, ',', ';'), '.', ','), {}, semicolons},
         {"\xEF\xBB\xBF" + replaced(plain, ',', '\t'), {}, replaced(out, ',', '\t')},
         {replaced(plain, ',', ';'), {0, '.'}, replaced(out, ',', ';')},
@@ -160,8 +155,8 @@ TEST(BatchInput, SpreadsheetTables)
     }
     // Decimal commas in a ','-separated table are quoted, coming and going.
     const BatchRun quoted = Batch("f1,h1,f2,h2,n\n\"0,15\",\"0,75\",\"0,3\",\"0,9\",100\n", 1, {0, ','});
-    EXPECT_NE(quoted.out.find("\r\n\"0,15\",\"0,75\",\"0,3\",\"0,9\",100,\"1,03643338949379\","),
-              std::string::npos) << quoted.out;
+    EXPECT_NE(quoted.out.find("\r\n\"0,15\",\"0,75\",\"0,3\",\"0,9\",100,\"1,03643338949379\","), std::string::npos)
+        << quoted.out;
 }
 
 // Gives its text in pieces of `piece` bytes, as a pipe may.
@@ -211,118 +206,11 @@ TEST(BatchInput, AMissingColumnSaysWhatTheHeaderLooksLike)
     } const cases[] = {
         {"f1;h1;f2;h2;n\n", {',', 0}, "line 1: no column named f1 (the header seems to be ';'-separated)"},
         {"f1\th1\tf2\th2\n", {}, "line 1: no column named f1 (the header seems to be tab-separated)"},
-        {"id,rate1,rate2\n", {},
+        {"id,rate1,rate2\n",
+         {},
          "line 1: no column named f1 (the header, ','-separated, has the columns \"id\", \"rate1\", \"rate2\")"},
     };
     for (const Case& c : cases) EXPECT_EQ(Batch(c.csv, 1, c.dialect).error, c.error) << c.csv;
-}
-
-// Lines come out in input order whatever the number of workers, and an
-// input error still comes after every line before it.
-TEST(RowPipeline, KeepsInputOrder)
-{
-    std::string csv;
-    for (int i = 0; i < 5000; ++i) csv += std::to_string(i) + ",x\n";
-    const table::RowWriter echo = [](const table::CsvRecord& record, std::string& line) {
-        line.append(record[0]).append("\n");
-        return std::size_t{record[0] == "4321" ? 1u : record[0] == "42" ? 2u : 0u};
-    };
-    std::string inOrder;
-    for (int i = 0; i < 5000; ++i) inOrder += std::to_string(i) + "\n";
-    for (unsigned jobs : {1u, 2u, 7u}) {
-        std::istringstream in(csv);
-        table::StreamSource source(in);
-        table::CsvReader reader(source);
-        std::ostringstream out;
-        const table::RowCounts tally = table::RunRowPipeline(reader, 2, echo, out, jobs);
-        EXPECT_EQ(out.str(), inOrder);
-        EXPECT_EQ(tally.counts[0], 4998u);
-        EXPECT_EQ(tally.counts[1], 1u);
-        EXPECT_EQ(tally.counts[2], 1u);
-
-        std::istringstream wrong(csv + "5000\n5001,x\n");
-        table::StreamSource wrongSource(wrong);
-        table::CsvReader wrongReader(wrongSource);
-        std::ostringstream partial;
-        try {
-            table::RunRowPipeline(wrongReader, 2, echo, partial, jobs);
-            ADD_FAILURE() << "a row of one field passed";
-        } catch (const table::TableError& e) {
-            EXPECT_EQ(terminal::TableErrorText(e), "line 5001: the row has 1 fields, the header 2");
-        }
-        EXPECT_EQ(partial.str(), inOrder);
-    }
-}
-
-// However many threads compute and however slowly the output is taken, the
-// records read ahead of the writer hold no more than the budget.
-TEST(RowPipeline, WhatIsInFlightStaysWithinTheBudget)
-{
-    constexpr std::size_t kRowBytes = 100 * 1024;
-    constexpr int kRows = 400;
-    std::string csv;
-    for (int i = 0; i < kRows; ++i) csv += std::string(kRowBytes, 'x') + "\n";
-    for (unsigned jobs : {2u, 64u}) {
-        std::atomic<int> computed{0};
-        const table::RowWriter row = [&](const table::CsvRecord& record, std::string& line) {
-            line.append(record[0].substr(0, 1)).append("\n");
-            ++computed;
-            return std::size_t{0};
-        };
-        // The first write waits until the workers have gone as far ahead as
-        // they will.
-        class HeldBack : public std::streambuf {
-        public:
-            explicit HeldBack(const std::atomic<int>& computed) : computed_(computed) {}
-            int aheadAtFirstWrite = -1;
-
-        protected:
-            std::streamsize xsputn(const char*, std::streamsize n) override
-            {
-                if (aheadAtFirstWrite < 0) {
-                    for (int last = -1; computed_ != last && computed_ < kRows;) {
-                        last = computed_;
-                        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                    }
-                    aheadAtFirstWrite = computed_;
-                }
-                return n;
-            }
-
-        private:
-            const std::atomic<int>& computed_;
-        } held(computed);
-        std::ostream out(&held);
-        table::StringSource source(csv);
-        table::CsvReader reader(source);
-        EXPECT_EQ(table::RunRowPipeline(reader, 1, row, out, jobs).counts[0], std::uint64_t{kRows});
-        EXPECT_EQ(computed, kRows);
-        // Each record's text is counted with the room it takes, and the last
-        // block may start just under the budget.
-        EXPECT_LE(static_cast<std::size_t>(held.aheadAtFirstWrite) * kRowBytes, table::kBytesInFlight + 4 * kRowBytes)
-            << jobs << " jobs";
-    }
-}
-
-// Memory that runs out in a row stops the run with std::bad_alloc, on
-// whatever thread it happened, after the rows before it.
-TEST(RowPipeline, RunningOutOfMemoryIsThrownNotFatal)
-{
-    std::string csv;
-    for (int i = 0; i < 3000; ++i) csv += std::to_string(i) + "\n";
-    const table::RowWriter row = [](const table::CsvRecord& record, std::string& line) {
-        if (record[0] == "2000") throw std::bad_alloc();
-        line.append(record[0]).append("\n");
-        return std::size_t{0};
-    };
-    for (unsigned jobs : {1u, 3u}) {
-        table::StringSource source(csv);
-        table::CsvReader reader(source);
-        std::ostringstream out;
-        EXPECT_THROW(table::RunRowPipeline(reader, 1, row, out, jobs), std::bad_alloc);
-        EXPECT_TRUE(out.str().ends_with("\n1999\n")) << jobs;
-        EXPECT_EQ(out.str().find("2000"), std::string::npos);
-    }
 }
 
 }  // namespace

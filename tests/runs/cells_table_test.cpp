@@ -1,7 +1,7 @@
 // sdtreport cells: trial logs and count tables into cells, what it refuses
 // and why, and its indices against the study table's.
-#include "app/problem_words.h"
 #include "runs/cells_table.h"
+#include "app/problem_words.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +143,8 @@ TEST(Cells, TablesThatCannotBeTakenSayWhere)
     } const cases[] = {
         {"unknown stimulus", "subject,stim,resp\ns1,1,1\ns1,foil,1\n",
          "line 3: column \"stim\": \"foil\" is not a value it takes; it takes signal: 1, yes, true, signal, present, "
-         "target, old; noise: 0, no, false, noise, absent, lure, new (with A to Z in any case); --signal and --noise name others"},
+         "target, old; noise: 0, no, false, noise, absent, lure, new (with A to Z in any case); --signal and --noise "
+         "name others"},
         {"unknown response", "subject,stim,resp\ns1,1,maybe\n",
          "line 2: column \"resp\": \"maybe\" is not a value it takes; it takes yes: 1, yes, y, true, old, present; "
          "no: 0, no, n, false, new, absent (with A to Z in any case); --yes and --no name others"},
@@ -170,14 +171,15 @@ TEST(Cells, RowsSetAsideLeaveTheOthersCounted)
     CellsInput input;
     input.setRowsAside = true;
     input.columns[static_cast<std::size_t>(Role::Group)] = "grp";
-    table::StringSource log("subject,stim,resp,grp\n"
-                     "s1,1,1,a\n"
-                     "s1,foil,1,a\n"      // unknown stimulus
-                     "s1,0,0,a\n"
-                     " ,0,1,a\n"          // no participant
-                     "s1,1\n"             // too few fields
-                     "s1,0,1,b\n"         // group changes
-                     "s2,1,0,b\n");
+    table::StringSource log(
+        "subject,stim,resp,grp\n"
+        "s1,1,1,a\n"
+        "s1,foil,1,a\n"  // unknown stimulus
+        "s1,0,0,a\n"
+        " ,0,1,a\n"   // no participant
+        "s1,1\n"      // too few fields
+        "s1,0,1,b\n"  // group changes
+        "s2,1,0,b\n");
     const runs::Cells cells = ReadCells(log, input, {});
     ASSERT_EQ(cells.cells.size(), 2u);
     EXPECT_EQ(cells.cells[0].hits, 1);
@@ -240,8 +242,12 @@ TEST(Cells, CountsThatAreNotCountsRefuseTheirCell)
     EXPECT_EQ(run.rows[0][2], "38");
     EXPECT_EQ(run.rows[0][22], "");
     const std::string errors[][2] = {
-        {"not_a_count", "\"line 3, column \"\"Hits\"\": the number of hits, \"\"-3\"\", is not a count (a whole number from 0, in digits)\""},
-        {"not_a_count", "\"line 4, column \"\"Hits\"\": the number of hits, \"\"38.5\"\", is not a count (a whole number from 0, in digits)\""},
+        {"not_a_count",
+         "\"line 3, column \"\"Hits\"\": the number of hits, \"\"-3\"\", is not a count (a whole number from 0, in "
+         "digits)\""},
+        {"not_a_count",
+         "\"line 4, column \"\"Hits\"\": the number of hits, \"\"38.5\"\", is not a count (a whole number from 0, in "
+         "digits)\""},
         {"missing_value", "\"line 5, column \"\"Misses\"\": the number of misses, \"\"NA\"\", is a missing value\""},
         {"missing_value", "\"line 6, column \"\"FA\"\": the number of false alarms is empty\""},
     };
@@ -274,7 +280,9 @@ TEST(Cells, ThousandsSeparatorsAreNotCounts)
     for (const Case& c : cases) {
         const CellsRun run = Cells(c.table);
         ASSERT_EQ(run.error, "") << c.name;
-        const char delimiter = c.table.find(';') != std::string::npos ? ';' : c.table.find('\t') != std::string::npos ? '\t' : ',';
+        const char delimiter = c.table.find(';') != std::string::npos    ? ';'
+                               : c.table.find('\t') != std::string::npos ? '\t'
+                                                                         : ',';
         const std::vector<std::string> row = Split(run.out.substr(run.out.find('\n') + 1), delimiter);
         EXPECT_TRUE(row[2] == c.hits || row[22] == c.hits) << c.name << ": " << run.out;
     }
@@ -331,7 +339,8 @@ TEST(Cells, AMissingGroupIsNoGroup)
 // participant brings them.
 TEST(Cells, ConditionsKeepTheTablesOrder)
 {
-    table::StringSource log("subject,cond,item type,resp\np1,high,1,1\np1,mid,1,1\np2,max,1,1\np2,top,1,1\np1,low,1,1\n");
+    table::StringSource log(
+        "subject,cond,item type,resp\np1,high,1,1\np1,mid,1,1\np2,max,1,1\np2,top,1,1\np1,low,1,1\n");
     const StudyCells study = ComputeStudyCells(ReadCells(log, {}, {}), Correction::None);
     EXPECT_EQ(study.conditions, (std::vector<std::string>{"high", "mid", "max", "top", "low"}));
     ASSERT_EQ(study.cells.cells.size(), 5u);
@@ -379,11 +388,13 @@ TEST(Cells, AColumnWithTooManyLevelsIsRefused)
 
     std::string log = "subject,rt,stim,resp\n";
     for (int i = 0; i < 100; ++i) log += "s" + std::to_string(i % 4) + "," + std::to_string(300 + i % 25) + ",1,1\n";
-    EXPECT_EQ(Cells(log, [] {
-                  CellsInput rt;
-                  rt.columns[static_cast<std::size_t>(Role::Condition)] = "rt";
-                  return rt;
-              }()).error,
+    EXPECT_EQ(Cells(log,
+                    [] {
+                        CellsInput rt;
+                        rt.columns[static_cast<std::size_t>(Role::Condition)] = "rt";
+                        return rt;
+                    }())
+                  .error,
               "line 1: column \"rt\", taken as the condition, has 25 in 100 rows different values, more than a "
               "study has conditions: was it chosen by mistake? --condition names another column; --max-levels N "
               "allows more");
@@ -408,8 +419,9 @@ TEST(Cells, Utf16AndControlCharactersAreNamed)
 {
     const char marked[] = "\xFF\xFEp\0i\0d\0,\0h\0i\0t\0s\0\n\0";
     const std::string utf16(marked, sizeof marked - 1);
-    EXPECT_EQ(Cells(utf16).error,
-              "line 1: the file looks like UTF-16 text, which is not read; save it as UTF-8 (in a spreadsheet: CSV UTF-8)");
+    EXPECT_EQ(
+        Cells(utf16).error,
+        "line 1: the file looks like UTF-16 text, which is not read; save it as UTF-8 (in a spreadsheet: CSV UTF-8)");
     const char unmarked[] = "p\0i\0d\0,\0h\0i\0t\0s\0,\0\n\0";
     const std::string withoutMark(unmarked, sizeof unmarked - 1);
     EXPECT_EQ(Cells(withoutMark).error, Cells(utf16).error);

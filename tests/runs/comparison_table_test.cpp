@@ -1,4 +1,3 @@
-#include "app/problem_words.h"
 #include "runs/comparison_table.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/problem_words.h"
 #include "table/csv.h"
 #include "tests/expected_texts.h"
 #include "tests/read_file.h"
@@ -54,12 +54,14 @@ TEST(BatchComparison, ColumnsInAnyOrderAndDigits)
 
 TEST(BatchComparison, EveryRowKeepsItsPlace)
 {
-    const BatchRun run = Batch("\xEF\xBB\xBF" "f1,h1,f2,h2,n\r\n"
-                               "0.15,0.75,0.3,0.9,-5\r\n"
-                               "\r\n"
-                               "0.15,1,0.3,0.9,100\r\n"
-                               "0.15,0.75,0.3,0.9,1e2\r\n"
-                               "0.15,0.75,0.3,0.9,100");
+    const BatchRun run = Batch(
+        "\xEF\xBB\xBF"
+        "f1,h1,f2,h2,n\r\n"
+        "0.15,0.75,0.3,0.9,-5\r\n"
+        "\r\n"
+        "0.15,1,0.3,0.9,100\r\n"
+        "0.15,0.75,0.3,0.9,1e2\r\n"
+        "0.15,0.75,0.3,0.9,100");
     std::istringstream lines(run.out);
     std::string header, negative, noDeviate, refused, last;
     std::getline(lines, header);
@@ -85,8 +87,9 @@ TEST(BatchComparison, UnreadableInputSaysWhichLine)
     };
     const Case cases[] = {
         {"", "line 1: the input has no header row"},
-        {"f1,h1,f2,h2\n", "line 1: no column named n (the header, ','-separated, has the columns \"f1\", "
-                           "\"h1\", \"f2\", \"h2\")"},
+        {"f1,h1,f2,h2\n",
+         "line 1: no column named n (the header, ','-separated, has the columns \"f1\", "
+         "\"h1\", \"f2\", \"h2\")"},
         {"f1,h1,f2,h2,n,f1\n", "line 1: the column f1 appears twice"},
         {"f1,h1,f2,h2,n\n0.1,0.2,0.3,0.4,5\n0.1,0.2,0.3,0.4\n", "line 3: the row has 4 fields, the header 5"},
         {"f1,h1,f2,h2,n\n0.1,0.2,0.3,0.4,\"5\n", "line 2: a quoted field is not closed"},
@@ -102,40 +105,6 @@ TEST(BatchComparison, UnreadableInputSaysWhichLine)
             EXPECT_EQ(terminal::TableErrorText(e), c.message);
         }
     }
-}
-
-std::vector<std::string> Fields(const table::CsvRecord& record)
-{
-    std::vector<std::string> fields;
-    for (std::size_t i = 0; i < record.size(); ++i) fields.emplace_back(record[i]);
-    return fields;
-}
-
-TEST(CsvReader, QuotedFieldsAndLineNumbers)
-{
-    std::istringstream in("a,\"b,\"\"c\"\"\",\n\n\"multi\nline\",x\r\nlast,\"\"");
-    table::StreamSource source(in);
-    table::CsvReader reader(source);
-    table::CsvRecord record;
-    ASSERT_TRUE(reader.Next(record));
-    EXPECT_EQ(Fields(record), (std::vector<std::string>{"a", "b,\"c\"", ""}));
-    ASSERT_TRUE(reader.Next(record));
-    EXPECT_EQ(Fields(record), (std::vector<std::string>{"multi\nline", "x"}));
-    EXPECT_EQ(record.line(), 3);
-    ASSERT_TRUE(reader.Next(record));
-    EXPECT_EQ(Fields(record), (std::vector<std::string>{"last", ""}));
-    EXPECT_EQ(record.line(), 5);
-    EXPECT_FALSE(reader.Next(record));
-
-    std::string out;
-    for (const char* field : {"plain", "a,b", "say \"hi\"", "two\nlines", "a;b"}) {
-        table::AppendCsvField(out, field);
-        out += '|';
-    }
-    EXPECT_EQ(out, "plain|\"a,b\"|\"say \"\"hi\"\"\"|\"two\nlines\"|a;b|");
-    out.clear();
-    table::AppendCsvField(out, "0,5;1", ';');
-    EXPECT_EQ(out, "\"0,5;1\"");
 }
 
 }  // namespace

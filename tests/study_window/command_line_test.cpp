@@ -28,7 +28,11 @@ TEST(StudyCommandLine, OptionsFilesAndQtsOwnOptions)
         {{"--help", "--bogus"}, Action::Help, Language::System, "", ""},
         {{"-V"}, Action::Version, Language::System, "", ""},
         {{"--bogus"}, Action::Refused, Language::System, "", "unknown option --bogus"},
-        {{"a.csv", "b.csv"}, Action::Refused, Language::System, "a.csv", "one table at a time: \"a.csv\" and \"b.csv\""},
+        {{"a.csv", "b.csv"},
+         Action::Refused,
+         Language::System,
+         "a.csv",
+         "one table at a time: \"a.csv\" and \"b.csv\""},
         // A Qt option's value is not a table, whatever it reads.
         {{"-style", "Fusion", "--platform", "xcb", "log.csv"}, Action::OpenWindow, Language::System, "log.csv", ""},
         {{"-reverse", "log.csv"}, Action::OpenWindow, Language::System, "log.csv", ""},

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "study_window/problem_words.h"
@@ -60,18 +60,17 @@ TEST(StudyData, CellsPastedFromASpreadsheetReadAsTheFile)
 TEST(StudyData, BadRowsAreSetAsideAndTheRestIsRead)
 {
     const Finished outcome = Computed({{},
-                                 "participant,condition,stimulus,response\n"
-                                 "p1,a,signal,yes\n"
-                                 "p1,a,sginal,yes\n"
-                                 "p1,a,noise,no\n"
-                                 "p1,a,noise\n"
-                                 "p2,a,signal,no\n"});
+                                       "participant,condition,stimulus,response\n"
+                                       "p1,a,signal,yes\n"
+                                       "p1,a,sginal,yes\n"
+                                       "p1,a,noise,no\n"
+                                       "p1,a,noise\n"
+                                       "p2,a,signal,no\n"});
     ASSERT_TRUE(outcome.analysis) << outcome.error.toStdString();
     EXPECT_EQ(outcome.analysis->cells.rows.size(), 2u);
     ASSERT_EQ(outcome.loaded->setAside.size(), 2u);
     const QString first = ProblemText(outcome.loaded->setAside[0]);
-    EXPECT_TRUE(first.startsWith("Line 3: column “stimulus”: “sginal” is not a value it takes"))
-        << first.toStdString();
+    EXPECT_TRUE(first.startsWith("Line 3: column “stimulus”: “sginal” is not a value it takes")) << first.toStdString();
     EXPECT_EQ(ProblemText(outcome.loaded->setAside[1]), "Line 5: the row has 3 fields, the header 4");
 }
 
@@ -243,8 +242,9 @@ TEST(StudyData, TheTablesShownAreTheTablesExported)
         const Finished outcome = Computed(source, ByGroup());
         ASSERT_TRUE(outcome.analysis) << outcome.error.toStdString();
         const Analysis& a = *outcome.analysis;
-        for (const auto& [kind, shown] : {std::pair{TableKind::Cells, &a.cells}, std::pair{TableKind::Summary, &a.summary},
-                                          std::pair{TableKind::Tests, &a.tests}}) {
+        for (const auto& [kind, shown] :
+             {std::pair{TableKind::Cells, &a.cells}, std::pair{TableKind::Summary, &a.summary},
+              std::pair{TableKind::Tests, &a.tests}}) {
             const std::string bytes = ExportBytes(a, kind);
             if (bytes.empty()) continue;
             EXPECT_EQ(shownTexts(*shown), csvTexts(bytes, a.dialect.delimiter)) << source.path << int(kind);

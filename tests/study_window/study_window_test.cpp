@@ -26,10 +26,10 @@
 
 #include <fstream>
 
-#include "table/csv.h"
 #include "study_window/application.h"
 #include "study_window/main_window.h"
 #include "study_window/table_model.h"
+#include "table/csv.h"
 #include "tests/read_file.h"
 
 // gtest shows a QString as its text.
@@ -153,8 +153,9 @@ TEST_F(StudyWindowTest, AColumnNamedGroupIsTheGroupUntilNoneIsChosen)
     WaitForWork();
     EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "Found: group");
     const auto report = [&] { return Named<QPlainTextEdit>("report")->toPlainText(); };
-    EXPECT_TRUE(report().startsWith("Group analysis of 12 participants in 3 conditions (low, mid, high), groups "
-                                    "patient: 6, control: 6"))
+    EXPECT_TRUE(
+        report().startsWith("Group analysis of 12 participants in 3 conditions (low, mid, high), groups "
+                            "patient: 6, control: 6"))
         << report().toStdString();
     EXPECT_TRUE(report().contains("Between groups"));
     Choose("role-group", "None");
@@ -166,7 +167,8 @@ TEST_F(StudyWindowTest, AColumnNamedGroupIsTheGroupUntilNoneIsChosen)
     WaitForWork();
     Choose("missing", "Skip");
     WaitForWork();
-    EXPECT_TRUE(Messages().contains("1 trial(s) without a response or stimulus were left out.")) << Messages().join('|').toStdString();
+    EXPECT_TRUE(Messages().contains("1 trial(s) without a response or stimulus were left out."))
+        << Messages().join('|').toStdString();
     window.PasteTable("subject\tstimulus\tresponse\n");
     WaitForWork();
     EXPECT_TRUE(Messages().contains("The table has no rows after its header.")) << Messages().join('|').toStdString();
@@ -408,8 +410,8 @@ TEST_F(StudyWindowTest, ACancelledReadingLeavesTheTableShownAsTheUserSetIt)
 
 TEST(StudyWindowTables, NumbersSortByValueEmptyCellsLast)
 {
-    const ShownTable table = {{"value"},
-                              {{{"10,2", 10.2L}}, {{}}, {{"9,5", 9.5L}}, {{"abc", {}}}, {{"-1e3", -1e3L}}, {{"9.75", 9.75L}}}};
+    const ShownTable table = {
+        {"value"}, {{{"10,2", 10.2L}}, {{}}, {{"9,5", 9.5L}}, {{"abc", {}}}, {{"-1e3", -1e3L}}, {{"9.75", 9.75L}}}};
     FieldTableModel model;
     model.SetTable(&table);
     NumericSortProxy sorted;
@@ -468,7 +470,8 @@ TEST_F(StudyWindowTest, AnUnreadableTableShowsWhyAndItsColumns)
     WaitForWork();
     EXPECT_EQ(Rows("cells"), 0);
     ASSERT_FALSE(Messages().isEmpty());
-    EXPECT_TRUE(Messages()[0].contains("cannot tell whether the table holds trials or counts")) << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages()[0].contains("cannot tell whether the table holds trials or counts"))
+        << Messages()[0].toStdString();
     auto* participant = Named<QComboBox>("role-participant");
     EXPECT_GE(participant->findText("rt"), 0);
 }

@@ -1,13 +1,14 @@
 #include "ui/main_window.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
@@ -24,12 +24,12 @@
 #include <fstream>
 #include <thread>
 
+#include "numerics/report/normal.h"
+#include "numerics/report/solvers.h"
 #include "tests/expected_texts.h"
 #include "tests/full_example.h"
 #include "tests/read_file.h"
 #include "tests/ui/window_driver.h"
-#include "numerics/report/normal.h"
-#include "numerics/report/solvers.h"
 #include "ui/commands.h"
 #include "ui/input_grid.h"
 
@@ -41,7 +41,6 @@ namespace {
 
 using expected::kPrompt;
 const char* const kInvalid = expected::kInvalidInput;
-
 
 class MainWindow : public testing::Test {
 protected:
@@ -59,8 +58,7 @@ protected:
     QWidget* Editor() const
     {
         QWidget* focus = QApplication::focusWidget();
-        return focus && form->StringGrid1->isAncestorOf(focus) && focus != form->StringGrid1 ? focus
-                                                                                            : nullptr;
+        return focus && form->StringGrid1->isAncestorOf(focus) && focus != form->StringGrid1 ? focus : nullptr;
     }
 
     // Clicks a cell and types into its in-place editor, without Return.

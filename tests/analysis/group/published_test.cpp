@@ -21,7 +21,7 @@ namespace {
 // epsilon = .533, corrected p = .063.
 TEST(PublishedExamples, RepeatedMeasuresAnovaOfTheBushtuckerTrial)
 {
-    const Rows rows = {{8, 7, 1, 6}, {9, 5, 2, 5}, {6, 2, 3, 8}, {5, 3, 1, 9},
+    const Rows rows = {{8, 7, 1, 6}, {9, 5, 2, 5}, {6, 2, 3, 8},  {5, 3, 1, 9},
                        {8, 4, 5, 8}, {7, 5, 6, 7}, {10, 2, 7, 2}, {12, 6, 8, 1}};
     const TestResult r = RepeatedAnova(rows);
     EXPECT_NEAR(*r.statistic, 3.79L, 0.005L);
@@ -78,7 +78,8 @@ TEST(Rounding, ValuesEqualInTheDataAreEqualInTheTests)
 }
 
 // Values of one study, each participant's in two or three conditions.
-IndexData Study(const std::vector<std::vector<long double>>& rows, const std::vector<std::optional<std::size_t>>& groups = {})
+IndexData Study(const std::vector<std::vector<long double>>& rows,
+                const std::vector<std::optional<std::size_t>>& groups = {})
 {
     IndexData data;
     for (std::size_t p = 0; p < rows.size(); ++p) {
@@ -103,7 +104,8 @@ TEST(Rounding, DifferencesAreJudgedByTheValuesSubtracted)
     // Nine participants, five with no difference but their rounding: four
     // remain, all positive: W+ = 10, exact p = 2/16.
     std::vector<std::vector<long double>> rows = {{-0.5L, -0.9L}, {-0.4L, -0.9L}, {-0.3L, -0.9L}, {-0.2L, -0.9L}};
-    for (int i = 0; i < 5; ++i) rows.push_back(i % 2 ? std::vector{minusOne, nearMinusOne} : std::vector{nearMinusOne, minusOne});
+    for (int i = 0; i < 5; ++i)
+        rows.push_back(i % 2 ? std::vector{minusOne, nearMinusOne} : std::vector{nearMinusOne, minusOne});
     const IndexAnalysis paired = Analyze(Study(rows), 0.95L);
     const TestResult& w = paired.within.at(1).result;
     EXPECT_EQ(w.n, 4u);
@@ -137,16 +139,14 @@ TEST(Rounding, DifferencesAreJudgedByTheValuesSubtracted)
         0.95L);
     EXPECT_EQ(welch.between.at(0).result.undefined, Undefined::NoVariation);
     EXPECT_EQ(*welch.summaries.at(1).summary.sd, 0);
-    const IndexAnalysis flat = Analyze(Study({{minusOne}, {nearMinusOne}, {nearMinusOne}, {minusOne}}, {0, 0, 1, 1}), 0.95L);
+    const IndexAnalysis flat = Analyze(Study({{minusOne}, {nearMinusOne}, {nearMinusOne}, {minusOne}}, {0, 0, 1, 1}),
+                                       0.95L);
     EXPECT_EQ(flat.between.at(0).result.undefined, Undefined::NoVariation);
     EXPECT_EQ(*flat.between.at(0).result.estimate, 0);
 }
 
 // Every test counts the participants it took, the undefined ones too.
-TEST(Degenerate, KruskalWallisCountsItsParticipants)
-{
-    EXPECT_EQ(KruskalWallis({{1, 2}, {}, {3}}).n, 3u);
-}
+TEST(Degenerate, KruskalWallisCountsItsParticipants) { EXPECT_EQ(KruskalWallis({{1, 2}, {}, {3}}).n, 3u); }
 
 // Beyond the t that Boost can evaluate the noncentral t at, the interval is
 // left empty rather than ending the program.

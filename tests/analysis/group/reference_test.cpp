@@ -119,12 +119,14 @@ TEST(GroupReference, EverySummaryAndTestAgreesWithTheReference)
                 }
             }
         } else {
-            const bool between = test == "welch_t" || test == "mann_whitney" || test == "welch_anova" || test == "kruskal";
+            const bool between = test == "welch_t" || test == "mann_whitney" || test == "welch_anova" ||
+                                 test == "kruskal";
             const std::vector<std::string>& levels = between ? d.groups : d.conditions;
             for (const auto* tests : {&a.within, &a.between, &a.participantTests}) {
                 for (const NamedTest& t : *tests) {
-                    if (TestCode(t.kind) != test || t.levelA != Find(levels, row[4]) || t.levelB != Find(levels, row[5]) ||
-                        t.condition != Find(d.conditions, row[2]) || t.participant != Find(d.participants, row[6])) {
+                    if (TestCode(t.kind) != test || t.levelA != Find(levels, row[4]) ||
+                        t.levelB != Find(levels, row[5]) || t.condition != Find(d.conditions, row[2]) ||
+                        t.participant != Find(d.participants, row[6])) {
                         continue;
                     }
                     found = true;

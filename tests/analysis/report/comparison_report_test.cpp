@@ -57,8 +57,7 @@ ReportRun Report(SessionRates first, SessionRates second, std::int32_t n, char32
     ReportRun run;
     try {
         WriteComparisonReport(
-            first, second, n, [&](const std::string& line) { run.lines.push_back(line); },
-            separator);
+            first, second, n, [&](const std::string& line) { run.lines.push_back(line); }, separator);
     } catch (const FloatError& e) {
         switch (e.kind()) {
         case FloatErrorKind::DivisionByZero: run.stop = Stop::DivisionByZero; break;
@@ -117,8 +116,7 @@ TEST(WriteComparisonReport, PartialReportsKeepTheirLines)
 {
     const ReportRun zero = Report({0.15L, 0.75L}, {0.3L, 0.9L}, 0);
     EXPECT_EQ(zero.lines,
-              (std::vector<std::string>{"N = 0", " ", "Session 1...", "f = 0.15", "h = 0.75",
-                                        "Lambda = 1.0364"}));
+              (std::vector<std::string>{"N = 0", " ", "Session 1...", "f = 0.15", "h = 0.75", "Lambda = 1.0364"}));
     EXPECT_EQ(Report({0.15L, 0.75L}, {0.3L, 0.9L}, -5).lines.front(), "N = -5");
 
     const ReportRun half = Report({0.5L, 0.5L}, {0.5L, 0.5L}, 100);
@@ -138,23 +136,27 @@ TEST(WriteComparisonReport, LinesThatOtherInputsChange)
         std::vector<std::pair<int, std::string>> lines;  // line number, text
     };
     const Case cases[] = {
-        {{0.15L, 0.75L}, {0.3L, 0.9L}, 2000000000,
+        {{0.15L, 0.75L},
+         {0.3L, 0.9L},
+         2000000000,
          {{7, "SE(Lambda) = 3.4244E-5"},
           {9, "SE(d') = 4.5837E-5"},
           {6, "Lambda = 1.0364"},
           {24, "z = 11333    p = 0"},
           {27, "z = -1427.6    p = 0"},
           {30, "z = 15112    p = 0"}}},
-        {{0.2L, 0.6L}, {0.2L, 0.6L}, 40,
+        {{0.2L, 0.6L},
+         {0.2L, 0.6L},
+         40,
          {{24, "z = 0    p = 0.5"}, {27, "z = 0    p = 0.5"}, {30, "z = 0    p = 0.5"}}},
-        {{0.5L, 0.5L}, {0.2L, 0.7L}, 100,
+        {{0.5L, 0.5L},
+         {0.2L, 0.7L},
+         100,
          {{24, "z = -4.4283    p = 4.7499E-6"},
           {27, "z = -5.1928    p = 1.0357E-7"},
           {30, "z = -1.5622    p = 0.059125"}}},
-        {{0.5L, 0.8L}, {0.3L, 0.9L}, 100,
-         {{6, "Lambda = 0"}, {8, "d' = 0.84162"}, {10, "LogB = -0.35416"}}},
-        {{0.00001L, 0.123456789012345678L}, {0.3L, 0.9L}, 100,
-         {{4, "f = 1E-5"}, {5, "h = 0.123456789012346"}}},
+        {{0.5L, 0.8L}, {0.3L, 0.9L}, 100, {{6, "Lambda = 0"}, {8, "d' = 0.84162"}, {10, "LogB = -0.35416"}}},
+        {{0.00001L, 0.123456789012345678L}, {0.3L, 0.9L}, 100, {{4, "f = 1E-5"}, {5, "h = 0.123456789012346"}}},
     };
     for (const Case& c : cases) {
         const ReportRun run = Report(c.first, c.second, c.n);

@@ -56,8 +56,7 @@ const Case kCases[] = {
 TEST(GeneralNumberText, Table)
 {
     for (const Case& c : kCases) {
-        EXPECT_EQ(GeneralNumberText(c.x, c.precision, U'.'), c.text)
-            << "P=" << c.precision << " x=" << double(c.x);
+        EXPECT_EQ(GeneralNumberText(c.x, c.precision, U'.'), c.text) << "P=" << c.precision << " x=" << double(c.x);
     }
 }
 

@@ -66,9 +66,8 @@ TEST(Properties, DoublingNDividesEveryStandardErrorByRootTwo)
         ASSERT_EQ(once.Lambda, twice.Lambda);
         ASSERT_EQ(once.DPrime, twice.DPrime);
         ASSERT_EQ(once.LogB, twice.LogB);
-        for (auto [se1, se2] : {std::pair{once.LambdaSE, twice.LambdaSE},
-                                {once.DPrimeSE, twice.DPrimeSE},
-                                {once.LogBSE, twice.LogBSE}}) {
+        for (auto [se1, se2] :
+             {std::pair{once.LambdaSE, twice.LambdaSE}, {once.DPrimeSE, twice.DPrimeSE}, {once.LogBSE, twice.LogBSE}}) {
             ASSERT_LE(std::fabs(se1 / root2 - se2), 4 * kUlpAtOne * se2) << double(rates.f) << " " << double(rates.h);
         }
     }

@@ -16,10 +16,7 @@ namespace {
 // larger of the exact value and the operands that cancel in it.
 constexpr long double kToleranceUlp = 8;
 
-long double Number(const std::string& text)
-{
-    return std::strtold(text.c_str(), nullptr);
-}
+long double Number(const std::string& text) { return std::strtold(text.c_str(), nullptr); }
 
 SessionInput Session(const std::string& kind, const std::string* fields)
 {
@@ -42,8 +39,7 @@ std::map<std::string, Row> ComputeReferenceCases()
 {
     std::map<std::string, Row> rows;
     for (const auto& c : ReadCsvRows(STUDY_REFERENCE_DIR "/study_cases.csv")) {
-        const RowInput input{Session(c[1], &c[4]), Session(c[1], &c[8]), CorrectionNamed(c[2]),
-                                  Number(c[3])};
+        const RowInput input{Session(c[1], &c[4]), Session(c[1], &c[8]), CorrectionNamed(c[2]), Number(c[3])};
         rows.emplace(c[0], ComputeRow(input));
     }
     return rows;
@@ -99,8 +95,8 @@ TEST(StudyReference, EveryValueAgreesWithHighPrecisionReference)
     }
     for (const auto& [quantity, w] : worst) {
         const auto& v = worstOfValue[quantity];
-        std::printf("worst %-16s %7.2Lf ulp (%s); of the value alone %.3Lg ulp (%s)\n", quantity.c_str(),
-                    w.first, w.second.c_str(), v.first, v.second.c_str());
+        std::printf("worst %-16s %7.2Lf ulp (%s); of the value alone %.3Lg ulp (%s)\n", quantity.c_str(), w.first,
+                    w.second.c_str(), v.first, v.second.c_str());
     }
 }
 

@@ -24,9 +24,15 @@ TEST(InverseNormal, AgreesWithTabulatedDeviates)
         const char* z;
     };
     const Case cases[] = {
-        {0.2L, "-0.841621"}, {0.8L, "0.841621"},    {0.975L, "1.95996"},
-        {0.025L, "-1.95996"}, {0.001L, "-3.09023"}, {0.999L, "3.09023"},
-        {1e-6L, "-4.75342"},  {1e-8L, "-5.61200"},  {1e-12L, "-7.03448"},
+        {0.2L, "-0.841621"},
+        {0.8L, "0.841621"},
+        {0.975L, "1.95996"},
+        {0.025L, "-1.95996"},
+        {0.001L, "-3.09023"},
+        {0.999L, "3.09023"},
+        {1e-6L, "-4.75342"},
+        {1e-8L, "-5.61200"},
+        {1e-12L, "-7.03448"},
         {1e-25L, "-9.22983"},
         // The bisection keeps a midpoint that meets the target as its lower
         // bound, so exactly 2^-65 lands at the upper end of the flat stretch.
@@ -48,8 +54,7 @@ TEST(InverseNormal, HalfIsExactlyZero)
 TEST(InverseNormal, RefusesRatesWithoutDeviate)
 {
     const long double inf = std::numeric_limits<long double>::infinity();
-    for (long double p : {0.0L, -0.0L, 1.0L, -0.1L, 1.5L, inf, -inf,
-                          std::numeric_limits<long double>::quiet_NaN()}) {
+    for (long double p : {0.0L, -0.0L, 1.0L, -0.1L, 1.5L, inf, -inf, std::numeric_limits<long double>::quiet_NaN()}) {
         EXPECT_THROW(InverseNormal(p), NoDeviateError) << double(p);
     }
 }

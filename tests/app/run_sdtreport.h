@@ -14,7 +14,7 @@ extern char** environ;
 
 namespace {
 
-struct Outcome {
+struct ProgramRun {
     std::string out;
     std::string err;
     int status = -1;
@@ -34,7 +34,7 @@ std::string ReadAll(int fd)
 inline const std::string kClosedOutput = "closed";
 
 // Runs args[0] with the rest as its arguments.
-Outcome RunProgram(std::vector<std::string> args, std::vector<std::string> env, const std::string& input,
+ProgramRun RunProgram(std::vector<std::string> args, std::vector<std::string> env, const std::string& input,
                    const std::string& output)
 {
     std::vector<char*> argv;
@@ -61,7 +61,7 @@ Outcome RunProgram(std::vector<std::string> args, std::vector<std::string> env, 
     }
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     pid_t pid = 0;
-    Outcome o;
+    ProgramRun o;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
@@ -77,7 +77,7 @@ Outcome RunProgram(std::vector<std::string> args, std::vector<std::string> env, 
     return o;
 }
 
-Outcome RunSdtreport(std::vector<std::string> args, std::vector<std::string> env = {"LC_ALL=C.UTF-8"},
+ProgramRun RunSdtreport(std::vector<std::string> args, std::vector<std::string> env = {"LC_ALL=C.UTF-8"},
                      const std::string& input = "/dev/null", const std::string& output = "")
 {
     args.insert(args.begin(), SDTREPORT_PATH);

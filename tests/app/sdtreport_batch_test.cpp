@@ -40,31 +40,31 @@ private:
 
 TEST(SdtreportBatch, ExitStatuses)
 {
-    const Outcome fixture = RunSdtreport({"--batch", kFixture});
+    const ProgramRun fixture = RunSdtreport({"--batch", kFixture});
     EXPECT_EQ(fixture.out, ReadWholeFile(std::string(RUNS_FIXTURES) + "/sessions.expected.csv"));
     EXPECT_EQ(fixture.status, 1) << "some rows have errors";
 
     TempFile good("batch-good.csv");
     good.Write("f1,h1,f2,h2,n\n0.15,0.75,0.3,0.9,100\n");
     EXPECT_EQ(RunSdtreport({"--batch", good.path()}).status, 0);
-    const Outcome stdinRun = RunSdtreport({"--batch", "-"}, {"LC_ALL=C.UTF-8"}, good.path());
+    const ProgramRun stdinRun = RunSdtreport({"--batch", "-"}, {"LC_ALL=C.UTF-8"}, good.path());
     EXPECT_EQ(stdinRun.status, 0);
     EXPECT_EQ(stdinRun.out, RunSdtreport({"--batch"}, {"LC_ALL=C.UTF-8"}, good.path()).out);
     EXPECT_NE(stdinRun.out.find("\r\n0.15,0.75,0.3,0.9,100,1.03643338949379,"), std::string::npos);
 
-    const Outcome missing = RunSdtreport({"--batch", "/no/such/file.csv"});
+    const ProgramRun missing = RunSdtreport({"--batch", "/no/such/file.csv"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("/no/such/file.csv"), std::string::npos);
 
     TempFile broken("batch-broken.csv");
     broken.Write("f1,h1,f2,h2,n\n0.15,0.75,0.3,0.9,100\n0.15,\"0.75\n");
-    const Outcome malformed = RunSdtreport({"--batch", broken.path()});
+    const ProgramRun malformed = RunSdtreport({"--batch", broken.path()});
     EXPECT_EQ(malformed.status, 2);
     EXPECT_NE(malformed.err.find("line 3: a quoted field is not closed"), std::string::npos) << malformed.err;
 
     TempFile noN("batch-no-n.csv");
     noN.Write("f1,h1,f2,h2\n0.15,0.75,0.3,0.9\n");
-    const Outcome column = RunSdtreport({"--batch", noN.path()});
+    const ProgramRun column = RunSdtreport({"--batch", noN.path()});
     EXPECT_EQ(column.status, 2);
     EXPECT_NE(column.err.find("line 1: no column named n"), std::string::npos);
 
@@ -84,7 +84,7 @@ TEST(SdtreportBatch, ExitStatuses)
 TEST(SdtreportBatch, ReadFailuresSayWhy)
 {
     const std::string directory = fs::temp_directory_path().string();
-    const Outcome named = RunSdtreport({"--batch", directory});
+    const ProgramRun named = RunSdtreport({"--batch", directory});
     EXPECT_EQ(named.status, 2);
     EXPECT_EQ(named.err, "sdtreport: " + directory + ": line 1: reading failed: Is a directory\n");
     EXPECT_EQ(RunSdtreport({"--batch"}, {"LC_ALL=C.UTF-8"}, directory).err,
@@ -101,7 +101,7 @@ TEST(SdtreportBatch, PointWhateverTheLocale)
 {
     const std::string path = CommaLocalePath();
     if (path.empty()) GTEST_SKIP() << "localedef or the de_DE source is missing";
-    const Outcome o = RunSdtreport({"--batch", kFixture}, {"LOCPATH=" + path, "LC_ALL=de_DE.UTF-8"});
+    const ProgramRun o = RunSdtreport({"--batch", kFixture}, {"LOCPATH=" + path, "LC_ALL=de_DE.UTF-8"});
     EXPECT_EQ(o.out, ReadWholeFile(std::string(RUNS_FIXTURES) + "/sessions.expected.csv"));
 }
 
@@ -189,11 +189,11 @@ TEST(SdtreportBatch, HundredThousandRowsMatchTheSingleReports)
     TempFile table("batch-large.csv");
     const std::string csv = GeneratedTable(kRows, 20261215);
     table.Write(csv);
-    const Outcome o = RunSdtreport({"--batch", table.path(), "--digits", "5"});
+    const ProgramRun o = RunSdtreport({"--batch", table.path(), "--digits", "5"});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "");
     for (const char* jobs : {"1", "3"}) {
-        const Outcome again = RunSdtreport({"--batch", table.path(), "--digits", "5", "--jobs", jobs});
+        const ProgramRun again = RunSdtreport({"--batch", table.path(), "--digits", "5", "--jobs", jobs});
         EXPECT_TRUE(again.out == o.out && again.status == 1) << "--jobs " << jobs;
     }
 

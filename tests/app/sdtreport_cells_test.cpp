@@ -59,7 +59,7 @@ TEST(SdtreportCells, FixturesGiveTheirCells)
     for (const Case& c : cases) {
         std::vector<std::string> args = {"cells", CellsFixture(c.table), "--digits", "6"};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const Outcome o = RunSdtreport(args);
+        const ProgramRun o = RunSdtreport(args);
         EXPECT_EQ(o.out, ReadWholeFile(CellsFixture(c.expected))) << c.expected;
         EXPECT_EQ(CountColumns(o.out, c.delimiter), ReadWholeFile(CellsFixture(c.counts))) << c.expected;
         EXPECT_EQ(o.status, c.complete ? 0 : 1) << c.expected;
@@ -69,9 +69,9 @@ TEST(SdtreportCells, FixturesGiveTheirCells)
 
 TEST(SdtreportCells, FromStandardInputAndItsHelp)
 {
-    const Outcome piped = RunSdtreport({"cells", "--digits", "6"}, {"LC_ALL=C.UTF-8"}, CellsFixture("accuracy.csv"));
+    const ProgramRun piped = RunSdtreport({"cells", "--digits", "6"}, {"LC_ALL=C.UTF-8"}, CellsFixture("accuracy.csv"));
     EXPECT_EQ(piped.out, ReadWholeFile(CellsFixture("accuracy.expected.csv")));
-    const Outcome help = RunSdtreport({"cells", "--help"});
+    const ProgramRun help = RunSdtreport({"cells", "--help"});
     EXPECT_TRUE(help.out.starts_with("Usage: sdtreport cells [FILE]")) << help.out;
     // Value lists that would count trials silently wrong are refused.
     const struct {
@@ -86,7 +86,7 @@ TEST(SdtreportCells, FromStandardInputAndItsHelp)
     for (const auto& c : refused) {
         std::vector<std::string> args = {"cells", CellsFixture("accuracy.csv")};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const Outcome o = RunSdtreport(args);
+        const ProgramRun o = RunSdtreport(args);
         EXPECT_EQ(o.err, "sdtreport: " + std::string(c.error) + "\nTry 'sdtreport cells --help'.\n");
         EXPECT_EQ(o.status, 2);
     }

@@ -32,7 +32,7 @@ TEST(SdtreportGroup, FixtureStudyGivesItsReportAndTables)
         const fs::path folder = fs::path(testing::TempDir()) / ("group-" + correction);
         fs::remove_all(folder);
         fs::create_directories(folder);
-        const Outcome o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction",
+        const ProgramRun o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction",
                                         correction, "--csv", folder.string()});
         EXPECT_EQ(o.out, ReadWholeFile(GroupFixture(correction + "/report.txt"))) << correction;
         for (const char* table : {"cells.csv", "summary.csv", "tests.csv"}) {
@@ -52,7 +52,7 @@ TEST(SdtreportGroup, ATableThatCannotBeWrittenLeavesTheOldSet)
     fs::remove_all(folder);
     fs::create_directories(folder / "summary.csv");
     std::ofstream(folder / "cells.csv") << "old cells\n";
-    const Outcome o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction", "loglinear",
+    const ProgramRun o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction", "loglinear",
                                     "--csv", folder.string()});
     EXPECT_EQ(o.status, 3);
     EXPECT_NE(o.err.find("cannot write " + (folder / "summary.csv").string() +
@@ -68,7 +68,7 @@ TEST(SdtreportGroup, TheFolderOfTheTablesIsMade)
 {
     const fs::path folder = fs::path(testing::TempDir()) / "group-new" / "results" / "today";
     fs::remove_all(folder.parent_path().parent_path());
-    const Outcome o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction", "loglinear",
+    const ProgramRun o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction", "loglinear",
                                     "--csv", folder.string()});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(ReadWholeFile((folder / "tests.csv").string()), ReadWholeFile(GroupFixture("loglinear/tests.csv")));
@@ -100,14 +100,14 @@ TEST(SdtreportGroup, TheTableReadIsNeverWritten)
          "--plot would replace"},
     };
     for (const Case& c : cases) {
-        const Outcome o = RunSdtreport(c.args);
+        const ProgramRun o = RunSdtreport(c.args);
         EXPECT_EQ(o.status, 2) << c.args[0] << ": " << o.err;
         EXPECT_EQ(o.out, "");
         EXPECT_NE(o.err.find(c.said), std::string::npos) << o.err;
         EXPECT_EQ(ReadWholeFile(table), original);
     }
     // Standard output appended to the table would read its own rows forever.
-    const Outcome appended = RunSdtreport({"cells", "-"}, {"LC_ALL=C.UTF-8"}, table, table);
+    const ProgramRun appended = RunSdtreport({"cells", "-"}, {"LC_ALL=C.UTF-8"}, table, table);
     EXPECT_EQ(appended.status, 2);
     EXPECT_NE(appended.err.find("standard output is the table being read (standard input)"), std::string::npos)
         << appended.err;
@@ -131,7 +131,7 @@ TEST(SdtreportGroup, MissingGroupsManyConditionsAndEmptyTablesAreSaid)
         }
     }
     const std::string table = Write("many.csv", counts);
-    const Outcome o = RunSdtreport({"group", table, "--group", "team", "--index", "dprime"});
+    const ProgramRun o = RunSdtreport({"group", table, "--group", "team", "--index", "dprime"});
     EXPECT_EQ(o.status, 0) << o.err;
     for (const char* said :
          {"groups x: 2, y: 2; 2 without a group",
@@ -140,19 +140,19 @@ TEST(SdtreportGroup, MissingGroupsManyConditionsAndEmptyTablesAreSaid)
         EXPECT_NE(o.out.find(said), std::string::npos) << said << "\n" << o.out;
     }
     EXPECT_EQ(o.out.find("Welch's ANOVA"), std::string::npos) << "a third group of no name";
-    const Outcome every = RunSdtreport({"group", table, "--index", "dprime", "--pairwise"});
+    const ProgramRun every = RunSdtreport({"group", table, "--index", "dprime", "--pairwise"});
     EXPECT_NE(every.out.find("c19 - c20: t(5)"), std::string::npos) << every.out;
 
     const std::string log = Write("log.csv", "subject,block,stim,resp\ns1,1,1,1\ns1,1,0,NA\ns1,2,0,0\ns1,2,1,\n");
-    const Outcome skipped = RunSdtreport({"cells", log, "--missing", "skip"});
+    const ProgramRun skipped = RunSdtreport({"cells", log, "--missing", "skip"});
     EXPECT_TRUE(
         skipped.err.starts_with("sdtreport: 2 trials without a response or stimulus were left out (--missing skip)\n"))
         << skipped.err;
-    const Outcome none = RunSdtreport({"group", log, "--where", "block==1", "--missing", "no"});
+    const ProgramRun none = RunSdtreport({"group", log, "--where", "block==1", "--missing", "no"});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(none.err, "sdtreport: no rows left after the filters (--where)\n");
-    const Outcome headerOnly = RunSdtreport({"cells", Write("header.csv", "subject,stim,resp\n")});
+    const ProgramRun headerOnly = RunSdtreport({"cells", Write("header.csv", "subject,stim,resp\n")});
     EXPECT_EQ(headerOnly.status, 1);
     EXPECT_TRUE(headerOnly.out.starts_with("participant,condition,hits,")) << headerOnly.out;
     EXPECT_EQ(headerOnly.err, "sdtreport: the table has no rows after its header\n");
@@ -189,7 +189,7 @@ TEST(SdtreportGroup, DegenerateStudiesAreSaidInWords)
     for (const Case& c : cases) {
         std::vector<std::string> args = {"group", Write("degenerate.csv", c.counts)};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const Outcome o = RunSdtreport(args);
+        const ProgramRun o = RunSdtreport(args);
         EXPECT_EQ(o.status, 0) << c.name << ": " << o.err;
         EXPECT_NE(o.out.find(c.said), std::string::npos) << c.name << ":\n" << o.out;
         for (const char* bad : {"nan", "NaN", "inf"}) EXPECT_EQ(o.out.find(bad), std::string::npos) << c.name;

@@ -34,7 +34,7 @@ TEST(SdtreportPlot, EachCommandDrawsTheSameBytesEveryRun)
                 fs::remove(path);
                 std::vector<std::string> args = command;
                 args.insert(args.end(), {"--plot", path});
-                const Outcome o = RunSdtreport(args, kNoDisplay);
+                const ProgramRun o = RunSdtreport(args, kNoDisplay);
                 EXPECT_NE(o.status, 2) << o.err;
                 EXPECT_EQ(o.err.find("XDG_RUNTIME_DIR"), std::string::npos) << o.err;
                 const std::string bytes = ReadWholeFile(path);
@@ -51,7 +51,7 @@ TEST(SdtreportPlot, EachCommandDrawsTheSameBytesEveryRun)
 TEST(SdtreportPlot, WhatCannotBeDrawnIsSaid)
 {
     // An unknown format: refused before the table is read.
-    const Outcome gif = RunSdtreport({"cells", Fixture("cells/accuracy.csv"), "--plot", "roc.gif"}, kNoDisplay);
+    const ProgramRun gif = RunSdtreport({"cells", Fixture("cells/accuracy.csv"), "--plot", "roc.gif"}, kNoDisplay);
     EXPECT_EQ(gif.out, "");
     EXPECT_EQ(gif.err,
               "sdtreport: --plot: cannot tell the picture's format from roc.gif: name it .svg, .png or .pdf\n"
@@ -59,7 +59,7 @@ TEST(SdtreportPlot, WhatCannotBeDrawnIsSaid)
     EXPECT_EQ(gif.status, 2);
 
     // A folder that is not there: the table is written, the picture's failure said.
-    const Outcome lost = RunSdtreport({"cells", Fixture("cells/accuracy.csv"), "--plot", "/nonexistent/roc.png"},
+    const ProgramRun lost = RunSdtreport({"cells", Fixture("cells/accuracy.csv"), "--plot", "/nonexistent/roc.png"},
                                       kNoDisplay);
     EXPECT_FALSE(lost.out.empty());
     EXPECT_NE(lost.err.find("sdtreport: cannot write /nonexistent/roc.png: No such file or directory\n"),
@@ -76,7 +76,7 @@ TEST(SdtreportPlot, WhatCannotBeDrawnIsSaid)
     }
     const std::string none = testing::TempDir() + "/none.svg";
     fs::remove(none);
-    const Outcome refused = RunSdtreport({"cells", empty, "--plot", none}, kNoDisplay);
+    const ProgramRun refused = RunSdtreport({"cells", empty, "--plot", none}, kNoDisplay);
     EXPECT_NE(refused.err.find("nothing to plot in " + none + ": no value can be drawn"), std::string::npos)
         << refused.err;
     EXPECT_FALSE(fs::exists(none));
@@ -98,7 +98,7 @@ TEST(SdtreportPlot, TooMuchToDrawAndABadDateAreSaid)
     }
     const std::string forest = testing::TempDir() + "/many-rows.svg";
     fs::remove(forest);
-    const Outcome many = RunSdtreport({"study", "--batch", rows, "--plot", forest}, kNoDisplay);
+    const ProgramRun many = RunSdtreport({"study", "--batch", rows, "--plot", forest}, kNoDisplay);
     EXPECT_EQ(many.status, 1);
     EXPECT_EQ(many.err, "sdtreport: not drawn in " + forest + ": 201 rows; a picture shows at most 200\n");
     EXPECT_FALSE(many.out.empty());
@@ -107,7 +107,7 @@ TEST(SdtreportPlot, TooMuchToDrawAndABadDateAreSaid)
     const std::string pdf = testing::TempDir() + "/dated.pdf";
     std::vector<std::string> env = kNoDisplay;
     env.push_back("SOURCE_DATE_EPOCH=1e9");
-    const Outcome dated = RunSdtreport({"cells", Fixture("cells/accuracy.csv"), "--plot", pdf}, env);
+    const ProgramRun dated = RunSdtreport({"cells", Fixture("cells/accuracy.csv"), "--plot", pdf}, env);
     EXPECT_NE(dated.err.find("sdtreport: warning: SOURCE_DATE_EPOCH=1e9 is not whole seconds from 0 to "
                              "253402300799 (the end of 9999); the PDF's creation date is 1970-01-01\n"),
               std::string::npos)

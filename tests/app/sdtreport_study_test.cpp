@@ -23,7 +23,7 @@ TEST(SdtreportStudy, TableGivesItsExpectedOutputUnderEachCorrection)
 {
     for (const std::string table : {"study", "study_rates"}) {
         for (const char* correction : {"none", "half", "loglinear"}) {
-            const Outcome o = RunSdtreport(
+            const ProgramRun o = RunSdtreport(
                 {"study", "--batch", BatchFixture(table + ".csv"), "--correction", correction, "--digits", "6"});
             EXPECT_EQ(o.out, ReadWholeFile(BatchFixture(table + "." + correction + ".expected.csv")))
                 << table << " " << correction;
@@ -45,7 +45,7 @@ TEST(SdtreportStudy, TableGivesItsExpectedOutputUnderEachCorrection)
 
 TEST(SdtreportStudy, TableFromStandardInput)
 {
-    const Outcome o = RunSdtreport({"study", "--batch", "--digits", "6"}, {"LC_ALL=C.UTF-8"},
+    const ProgramRun o = RunSdtreport({"study", "--batch", "--digits", "6"}, {"LC_ALL=C.UTF-8"},
                                    BatchFixture("study.csv"));
     EXPECT_EQ(o.out, ReadWholeFile(BatchFixture("study.none.expected.csv")));
 }
@@ -60,7 +60,7 @@ TEST(SdtreportStudy, SpreadsheetTable)
         table << "\xEF\xBB\xBF\"Id\"; H1 ;Signal1;F1;NOISE1;hits2;signal2;fas2;noise2\r\n"
                  "A;0,825;120;0,0625;80;70;100;20;100\r\n";
     }
-    const Outcome o = RunSdtreport({"study", "--batch", path, "--digits", "4", "--correction", "half"});
+    const ProgramRun o = RunSdtreport({"study", "--batch", path, "--digits", "4", "--correction", "half"});
     EXPECT_EQ(o.status, 0) << o.err;
     std::istringstream lines(o.out);
     std::string header, row;
@@ -70,34 +70,34 @@ TEST(SdtreportStudy, SpreadsheetTable)
     EXPECT_TRUE(row.starts_with("A;0,825;0,0625;2,469;0,2579;")) << row;
     EXPECT_TRUE(row.ends_with(";half;;\r")) << row;
 
-    const Outcome missing = RunSdtreport({"study", "--batch", BatchFixture("sessions.csv")});
+    const ProgramRun missing = RunSdtreport({"study", "--batch", BatchFixture("sessions.csv")});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("no column named signal1"), std::string::npos) << missing.err;
 }
 
 TEST(SdtreportStudy, ReadableReport)
 {
-    const Outcome o = RunSdtreport({"study", "82", "100", "46", "100", "70", "100", "20", "100", "--digits", "6"});
+    const ProgramRun o = RunSdtreport({"study", "82", "100", "46", "100", "70", "100", "20", "100", "--digits", "6"});
     EXPECT_EQ(o.out, Fixture("study_report.txt"));
     EXPECT_EQ(o.status, 0);
 
     // A hit rate of 1 leaves what needs its deviate empty, says why, and is status 1.
-    const Outcome bound = RunSdtreport({"study", "--digits", "4", "40", "40", "3", "40", "30", "40", "5", "40"});
+    const ProgramRun bound = RunSdtreport({"study", "--digits", "4", "40", "40", "3", "40", "30", "40", "5", "40"});
     EXPECT_EQ(bound.out, Fixture("study_report_hit_rate_1.txt"));
     EXPECT_EQ(bound.status, 1);
 
     // Four digits unless asked; the level as typed; rates from counts exact.
-    const Outcome plain = RunSdtreport({"study", "82", "100", "46", "100", "70", "100", "20", "100"});
+    const ProgramRun plain = RunSdtreport({"study", "82", "100", "46", "100", "70", "100", "20", "100"});
     EXPECT_NE(plain.out.find("\nd'            1.016      1.366\n"), std::string::npos) << plain.out;
-    const Outcome level = RunSdtreport(
+    const ProgramRun level = RunSdtreport(
         {"study", "38", "50", "46", "100", "70", "100", "20", "100", "--level", "0.975", "--digits", "2"});
     EXPECT_TRUE(level.out.starts_with("Correction: none    Confidence level: 0.975\n")) << level.out;
     EXPECT_NE(level.out.find("  97.5% interval  "), std::string::npos) << level.out;
-    const Outcome exact = RunSdtreport({"study", "38", "50", "46", "100", "70", "100", "20", "100", "--digits", "21"});
+    const ProgramRun exact = RunSdtreport({"study", "38", "50", "46", "100", "70", "100", "20", "100", "--digits", "21"});
     EXPECT_NE(exact.out.find("\nh             0.76 "), std::string::npos) << exact.out;
 
     // Two sessions at one half have no ln beta test: a note, and status 1.
-    const Outcome equal = RunSdtreport({"study", "25", "50", "25", "50", "25", "50", "25", "50"});
+    const ProgramRun equal = RunSdtreport({"study", "25", "50", "25", "50", "25", "50", "25", "50"});
     EXPECT_TRUE(
         equal.out.ends_with("\nNote: the ln beta test is undefined: the standard error of the difference is 0.\n"))
         << equal.out;
@@ -121,7 +121,7 @@ TEST(SdtreportStudy, RefusedArguments)
          "sdtreport study: session 1 has more hits than signal trials\n"},
     };
     for (const Case& c : cases) {
-        const Outcome o = RunSdtreport(c.args);
+        const ProgramRun o = RunSdtreport(c.args);
         EXPECT_EQ(o.out, "");
         EXPECT_EQ(o.err, c.message);
         EXPECT_EQ(o.status, 2);

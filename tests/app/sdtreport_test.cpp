@@ -16,7 +16,7 @@ namespace {
 
 TEST(Sdtreport, FullReport)
 {
-    const Outcome o = RunSdtreport({"0.15", "0.75", "0.3", "0.9", "100"});
+    const ProgramRun o = RunSdtreport({"0.15", "0.75", "0.3", "0.9", "100"});
     EXPECT_EQ(o.out, kFullReport);
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.status, 0);
@@ -37,7 +37,7 @@ TEST(Sdtreport, CalculationThatStops)
         {{"0.15", "1", "0.3", "0.9", "100"}, 7, std::string(expected::kNoDeviate) + "\n"},
     };
     for (const Case& c : cases) {
-        const Outcome o = RunSdtreport(c.args);
+        const ProgramRun o = RunSdtreport(c.args);
         EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), c.lines) << c.args[4];
         EXPECT_EQ(o.err, c.err);
         EXPECT_EQ(o.status, 1);
@@ -47,12 +47,12 @@ TEST(Sdtreport, CalculationThatStops)
 
 TEST(Sdtreport, RefusedArgument)
 {
-    const Outcome o = RunSdtreport({"0.15", "abc", "0.3", "0.9", "100"});
+    const ProgramRun o = RunSdtreport({"0.15", "abc", "0.3", "0.9", "100"});
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, std::string(expected::kInvalidInput) + " H1: \"abc\"\n");
     EXPECT_EQ(o.status, 2);
 
-    const Outcome count = RunSdtreport({"0.15", "0.75", "0.3", "0.9", "100 "});
+    const ProgramRun count = RunSdtreport({"0.15", "0.75", "0.3", "0.9", "100 "});
     EXPECT_EQ(count.out, "");
     EXPECT_NE(count.err.find("N: \"100 \""), std::string::npos) << count.err;
     EXPECT_EQ(count.status, 2);
@@ -74,7 +74,7 @@ TEST(Sdtreport, EachCommandHasItsHelp)
         {{"study", "--batch", "--help"}, "Usage: sdtreport study HITS1"},
     };
     for (const Case& c : cases) {
-        const Outcome help = RunSdtreport(c.args);
+        const ProgramRun help = RunSdtreport(c.args);
         EXPECT_TRUE(help.out.starts_with(c.start)) << c.args[0] << ": " << help.out;
         EXPECT_EQ(help.err, "");
         EXPECT_EQ(help.status, 0);
@@ -133,7 +133,7 @@ TEST(Sdtreport, CommandLineMistakesSayWhatIsWrong)
          "sdtreport: --jobs takes a whole number from 1 to 256\nTry 'sdtreport --batch --help'.\n"},
     };
     for (const Case& c : cases) {
-        const Outcome o = RunSdtreport(c.args);
+        const ProgramRun o = RunSdtreport(c.args);
         EXPECT_EQ(o.out, "");
         EXPECT_EQ(o.err, c.err);
         EXPECT_EQ(o.status, 2);
@@ -154,14 +154,14 @@ TEST(Sdtreport, UnderAMemoryLimit)
 #endif
     const std::string table = std::string(RUNS_FIXTURES) + "/sessions.csv";
     const std::string whole = RunSdtreport({"--batch", table, "--jobs", "1"}).out;
-    const Outcome many = RunProgram(
+    const ProgramRun many = RunProgram(
         {"/usr/bin/prlimit", "--as=100000000", SDTREPORT_PATH, "--batch", table, "--jobs", "256"}, {"LC_ALL=C.UTF-8"},
         "/dev/null", "");
     EXPECT_EQ(many.out, whole);
     EXPECT_EQ(many.err, "");
     EXPECT_EQ(many.status, 1);  // the fixture has refused rows
     for (long megabytes = 2; megabytes <= 16; ++megabytes) {
-        const Outcome o = RunProgram({"/usr/bin/prlimit", "--as=" + std::to_string(megabytes << 20), SDTREPORT_PATH,
+        const ProgramRun o = RunProgram({"/usr/bin/prlimit", "--as=" + std::to_string(megabytes << 20), SDTREPORT_PATH,
                                       "--batch", table, "--jobs", "4"},
                                      {"LC_ALL=C.UTF-8"}, "/dev/null", "");
         // 127: too little even to load the program.
@@ -175,7 +175,7 @@ TEST(Sdtreport, UnderAMemoryLimit)
 TEST(Sdtreport, Version)
 {
     for (const char* option : {"--version", "-V"}) {
-        const Outcome o = RunSdtreport({option});
+        const ProgramRun o = RunSdtreport({option});
         EXPECT_EQ(o.out, std::string("sdtreport ") + SDT_VERSION + "\n") << option;
         EXPECT_EQ(o.status, 0) << option;
     }
@@ -193,7 +193,7 @@ TEST(Sdtreport, FailedWriteIsStatusThree)
     };
     for (const auto& args : commands) {
         for (const std::string& output : {std::string("/dev/full"), kClosedOutput}) {
-            const Outcome o = RunSdtreport(args, {"LC_ALL=C.UTF-8"}, "/dev/null", output);
+            const ProgramRun o = RunSdtreport(args, {"LC_ALL=C.UTF-8"}, "/dev/null", output);
             EXPECT_EQ(o.status, 3) << args[0] << " > " << output;
             EXPECT_NE(o.err.find("sdtreport: writing to standard output failed"), std::string::npos)
                 << args[0] << " > " << output << ": " << o.err;
@@ -206,12 +206,12 @@ TEST(Sdtreport, LocaleDecimalComma)
     const std::string path = CommaLocalePath();
     if (path.empty()) GTEST_SKIP() << "localedef or the de_DE source is missing";
     const std::vector<std::string> env = {"LOCPATH=" + path, "LC_ALL=de_DE.UTF-8"};
-    const Outcome o = RunSdtreport({"0,15", "0,75", "0,3", "0,9", "100"}, env);
+    const ProgramRun o = RunSdtreport({"0,15", "0,75", "0,3", "0,9", "100"}, env);
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.out.find("f = 0,15\n"), std::string::npos);
     EXPECT_NE(o.out.find("z = 3,3791    p = 0,00036355\n"), std::string::npos);
 
-    const Outcome dot = RunSdtreport({"0.15", "0,75", "0,3", "0,9", "100"}, env);
+    const ProgramRun dot = RunSdtreport({"0.15", "0,75", "0,3", "0,9", "100"}, env);
     EXPECT_EQ(dot.status, 2);
     EXPECT_NE(dot.err.find("F1: \"0.15\""), std::string::npos);
 }

@@ -111,8 +111,8 @@ std::string DataProblemText(const runs::DataFault& f)
                "); keep the columns of one";
     case DataProblem::MissingPartner: return "the column " + f.column + " has no column " + f.partner + " beside it";
     case DataProblem::NamedColumnMissing:
-        return "no column named " + column + " for " + std::string(RoleOption(*f.role)) +
-               "; the header has the columns " + HeaderColumns(f.header, 12, ", ");
+        return "no column named " + column + " for " + RoleOption(*f.role) + "; the header has the columns " +
+               HeaderColumns(f.header, 12, ", ");
     case DataProblem::UnknownLayout:
         return "cannot tell whether the table holds trials or counts: " +
                std::string(f.both ? "the header has columns of both" : "the header has columns of neither") +
@@ -120,8 +120,7 @@ std::string DataProblemText(const runs::DataFault& f)
                "); --layout trials or --layout counts says which it is";
     case DataProblem::AmbiguousRoles:
         return "two columns could be the " + NeedName({*f.role, f.otherRole}) + ": " + column + " and " +
-               Quoted(f.otherColumn) + "; " + std::string(RoleOption(*f.role)) + " or " +
-               std::string(RoleOption(*f.otherRole)) + " chooses";
+               Quoted(f.otherColumn) + "; " + RoleOption(*f.role) + " or " + RoleOption(*f.otherRole) + " chooses";
     case DataProblem::MissingRoles: {
         std::vector<std::string> needed, found, missing;
         for (const runs::RoleNeed& need : f.needs) needed.push_back(NeedName(need));
@@ -203,24 +202,7 @@ std::string_view RoleName(Role role)
     return {};
 }
 
-std::string_view RoleOption(Role role)
-{
-    switch (role) {
-    case Role::Participant: return "--participant";
-    case Role::Condition: return "--condition";
-    case Role::Group: return "--group";
-    case Role::Stimulus: return "--stimulus";
-    case Role::Response: return "--response";
-    case Role::Correct: return "--correct";
-    case Role::Hits: return "--hits";
-    case Role::Misses: return "--misses";
-    case Role::FalseAlarms: return "--fas";
-    case Role::CorrectRejections: return "--crs";
-    case Role::SignalTrials: return "--signal-trials";
-    case Role::NoiseTrials: return "--noise-trials";
-    }
-    return {};
-}
+std::string RoleOption(Role role) { return "--" + std::string(runs::RoleCode(role)); }
 
 std::string_view LayoutName(runs::Layout layout)
 {

@@ -55,6 +55,25 @@ std::vector<std::string> HeaderColumns(const table::CsvRecord& header)
 
 }  // namespace
 
+std::string_view RoleCode(Role role)
+{
+    switch (role) {
+    case Role::Participant: return "participant";
+    case Role::Condition: return "condition";
+    case Role::Group: return "group";
+    case Role::Stimulus: return "stimulus";
+    case Role::Response: return "response";
+    case Role::Correct: return "correct";
+    case Role::Hits: return "hits";
+    case Role::Misses: return "misses";
+    case Role::FalseAlarms: return "fas";
+    case Role::CorrectRejections: return "crs";
+    case Role::SignalTrials: return "signal-trials";
+    case Role::NoiseTrials: return "noise-trials";
+    }
+    return {};
+}
+
 RoleColumns FindRoles(const table::CsvRecord& header, const RoleNames& named, bool groupByName)
 {
     std::vector<std::string> keys;

@@ -31,6 +31,9 @@ inline constexpr std::size_t kRoleCount = 12;
 // participant and condition with its counts.
 enum class Layout { Trials, Counts };
 
+// Stable names, for options and settings: "participant", "fas", "signal-trials", ...
+std::string_view RoleCode(Role role);
+
 // A role a layout needs, or the role that stands in for it.
 struct RoleNeed {
     Role role;

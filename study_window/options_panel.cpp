@@ -25,26 +25,6 @@ namespace {
 using group::GroupIndex;
 using runs::Role;
 
-// The role's box as tests and settings find it.
-QString RoleKey(Role role)
-{
-    switch (role) {
-    case Role::Participant: return "participant";
-    case Role::Condition: return "condition";
-    case Role::Group: return "group";
-    case Role::Stimulus: return "stimulus";
-    case Role::Response: return "response";
-    case Role::Correct: return "correct";
-    case Role::Hits: return "hits";
-    case Role::Misses: return "misses";
-    case Role::FalseAlarms: return "fas";
-    case Role::CorrectRejections: return "crs";
-    case Role::SignalTrials: return "signal-trials";
-    case Role::NoiseTrials: return "noise-trials";
-    }
-    return {};
-}
-
 constexpr GroupIndex kIndices[] = {GroupIndex::DPrime, GroupIndex::C,      GroupIndex::LnBeta,
                                    GroupIndex::Lambda, GroupIndex::APrime, GroupIndex::BDoublePrime,
                                    GroupIndex::H,      GroupIndex::F};
@@ -148,8 +128,10 @@ void OptionsPanel::AddColumnsBox(QVBoxLayout* layout)
     layoutBox_->addItem(tr("Counts"), static_cast<int>(runs::Layout::Counts));
     for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
         const Role role = static_cast<Role>(i);
-        roleBoxes_[i] = AddCombo(form, "role-" + RoleKey(role), RoleLabel(role) + ':',
-                                 tr("The column that holds this role"), &OptionsPanel::readingChanged);
+        const std::string_view code = runs::RoleCode(role);
+        roleBoxes_[i] = AddCombo(form, "role-" + QString::fromUtf8(code.data(), qsizetype(code.size())),
+                                 RoleLabel(role) + ':', tr("The column that holds this role"),
+                                 &OptionsPanel::readingChanged);
     }
     delimiterBox_ = AddCombo(form, "delimiter", tr("Separator:"), tr("What separates the fields of a row"),
                              &OptionsPanel::readingChanged);

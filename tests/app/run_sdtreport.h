@@ -35,7 +35,7 @@ inline const std::string kClosedOutput = "closed";
 
 // Runs args[0] with the rest as its arguments.
 ProgramRun RunProgram(std::vector<std::string> args, std::vector<std::string> env, const std::string& input,
-                   const std::string& output)
+                      const std::string& output)
 {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -78,7 +78,7 @@ ProgramRun RunProgram(std::vector<std::string> args, std::vector<std::string> en
 }
 
 ProgramRun RunSdtreport(std::vector<std::string> args, std::vector<std::string> env = {"LC_ALL=C.UTF-8"},
-                     const std::string& input = "/dev/null", const std::string& output = "")
+                        const std::string& input = "/dev/null", const std::string& output = "")
 {
     args.insert(args.begin(), SDTREPORT_PATH);
     return RunProgram(std::move(args), std::move(env), input, output);

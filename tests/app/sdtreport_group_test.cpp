@@ -33,7 +33,7 @@ TEST(SdtreportGroup, FixtureStudyGivesItsReportAndTables)
         fs::remove_all(folder);
         fs::create_directories(folder);
         const ProgramRun o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction",
-                                        correction, "--csv", folder.string()});
+                                           correction, "--csv", folder.string()});
         EXPECT_EQ(o.out, ReadWholeFile(GroupFixture(correction + "/report.txt"))) << correction;
         for (const char* table : {"cells.csv", "summary.csv", "tests.csv"}) {
             EXPECT_EQ(ReadWholeFile((folder / table).string()), ReadWholeFile(GroupFixture(correction + "/" + table)))
@@ -52,8 +52,8 @@ TEST(SdtreportGroup, ATableThatCannotBeWrittenLeavesTheOldSet)
     fs::remove_all(folder);
     fs::create_directories(folder / "summary.csv");
     std::ofstream(folder / "cells.csv") << "old cells\n";
-    const ProgramRun o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction", "loglinear",
-                                    "--csv", folder.string()});
+    const ProgramRun o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction",
+                                       "loglinear", "--csv", folder.string()});
     EXPECT_EQ(o.status, 3);
     EXPECT_NE(o.err.find("cannot write " + (folder / "summary.csv").string() +
                          ": Is a directory; the tables are left as they were"),
@@ -68,8 +68,8 @@ TEST(SdtreportGroup, TheFolderOfTheTablesIsMade)
 {
     const fs::path folder = fs::path(testing::TempDir()) / "group-new" / "results" / "today";
     fs::remove_all(folder.parent_path().parent_path());
-    const ProgramRun o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction", "loglinear",
-                                    "--csv", folder.string()});
+    const ProgramRun o = RunSdtreport({"group", GroupFixture("study.csv"), "--group", "group", "--correction",
+                                       "loglinear", "--csv", folder.string()});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(ReadWholeFile((folder / "tests.csv").string()), ReadWholeFile(GroupFixture("loglinear/tests.csv")));
 }

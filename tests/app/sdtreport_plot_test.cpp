@@ -60,7 +60,7 @@ TEST(SdtreportPlot, WhatCannotBeDrawnIsSaid)
 
     // A folder that is not there: the table is written, the picture's failure said.
     const ProgramRun lost = RunSdtreport({"cells", Fixture("cells/accuracy.csv"), "--plot", "/nonexistent/roc.png"},
-                                      kNoDisplay);
+                                         kNoDisplay);
     EXPECT_FALSE(lost.out.empty());
     EXPECT_NE(lost.err.find("sdtreport: cannot write /nonexistent/roc.png: No such file or directory\n"),
               std::string::npos)

@@ -46,7 +46,7 @@ TEST(SdtreportStudy, TableGivesItsExpectedOutputUnderEachCorrection)
 TEST(SdtreportStudy, TableFromStandardInput)
 {
     const ProgramRun o = RunSdtreport({"study", "--batch", "--digits", "6"}, {"LC_ALL=C.UTF-8"},
-                                   BatchFixture("study.csv"));
+                                      BatchFixture("study.csv"));
     EXPECT_EQ(o.out, ReadWholeFile(BatchFixture("study.none.expected.csv")));
 }
 
@@ -93,7 +93,8 @@ TEST(SdtreportStudy, ReadableReport)
         {"study", "38", "50", "46", "100", "70", "100", "20", "100", "--level", "0.975", "--digits", "2"});
     EXPECT_TRUE(level.out.starts_with("Correction: none    Confidence level: 0.975\n")) << level.out;
     EXPECT_NE(level.out.find("  97.5% interval  "), std::string::npos) << level.out;
-    const ProgramRun exact = RunSdtreport({"study", "38", "50", "46", "100", "70", "100", "20", "100", "--digits", "21"});
+    const ProgramRun exact = RunSdtreport(
+        {"study", "38", "50", "46", "100", "70", "100", "20", "100", "--digits", "21"});
     EXPECT_NE(exact.out.find("\nh             0.76 "), std::string::npos) << exact.out;
 
     // Two sessions at one half have no ln beta test: a note, and status 1.

@@ -162,8 +162,8 @@ TEST(Sdtreport, UnderAMemoryLimit)
     EXPECT_EQ(many.status, 1);  // the fixture has refused rows
     for (long megabytes = 2; megabytes <= 16; ++megabytes) {
         const ProgramRun o = RunProgram({"/usr/bin/prlimit", "--as=" + std::to_string(megabytes << 20), SDTREPORT_PATH,
-                                      "--batch", table, "--jobs", "4"},
-                                     {"LC_ALL=C.UTF-8"}, "/dev/null", "");
+                                         "--batch", table, "--jobs", "4"},
+                                        {"LC_ALL=C.UTF-8"}, "/dev/null", "");
         // 127: too little even to load the program.
         EXPECT_TRUE(o.status == 1 || o.status == 4 || o.status == 127) << megabytes << " MB: " << o.status;
         if (o.status == 4) {

@@ -221,7 +221,7 @@ public:
         });
     }
 
-    // The cells, once every row is read; throws table::TableError where a trial
+    // The cells, once every row is read; throws DataError where a trial
     // log has a condition level for fewer than ten of its rows on average.
     Cells Finish(long headerLine, bool trials)
     {

@@ -77,14 +77,14 @@ inline constexpr std::size_t kDefaultMaxLevels = 1000;
 
 // Reads a trial log (rows add up) or a count table (one row per cell),
 // keeping the rows every --where keeps; memory grows with the cells, not the
-// rows. Throws table::TableError naming the line, the column and the value where a
-// table cannot be taken: a stimulus or response value it does not know, a
-// trial without a response (unless told what to do), two rows of one cell
-// in a count table, a participant whose group changes; or, where rows are
-// set aside, throws only for what spoils the whole table. A condition or
-// group column with more levels than a study has (InputLimits) stops it at
-// once. A missing value (study::IsMissingValue) in a group column leaves the
-// participant's group to its other rows, or to none.
+// rows. Throws table::TableError where the bytes are not a table, and
+// DataError with the line, the column and the value where the study cannot
+// be taken: a stimulus or response value it does not know, a trial without
+// a response (unless told what to do), two rows of one cell in a count
+// table, a participant whose group changes; or, where rows are set aside,
+// throws only for what spoils the whole table. A condition or group column
+// with more levels than a study has stops it at once. A missing value (study::IsMissingValue) in a group column leaves
+// the participant's group to its other rows, or to none.
 Cells ReadCells(table::ByteSource& in, const CellsInput& input, table::DialectChoice dialect);
 
 }  // namespace sdt::runs

@@ -23,7 +23,8 @@ namespace sdt::runs {
 // input row, in order, in the table's dialect, followed by the correction,
 // an error code and the reason. Returns how the rows came out: refused,
 // with values left empty (by a rate of 0 or 1, or otherwise), or complete.
-// An unreadable table throws table::TableError naming the line.
+// An unreadable table throws table::TableError, one without its sessions'
+// columns DataError, naming the line.
 //
 // Where `results` is given, each row's values (for a picture of them) are
 // kept there too, in input order, for at most `keepAtMost` rows (a picture

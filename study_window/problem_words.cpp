@@ -113,21 +113,21 @@ QString Text(const runs::DataFault& f)
         return Problems::tr("the column %1 chosen as %2 is not in the table").arg(column, RoleLabel(*f.role));
     case DataProblem::UnknownLayout:
         return Problems::tr(
-                   "cannot tell whether the table holds trials or counts: choose the columns under Roles (the "
+                   "cannot tell whether the table holds trials or counts: choose the columns under Columns (the "
                    "header has %1)")
             .arg(Columns(f.header));
     case DataProblem::AmbiguousRoles:
-        return Problems::tr("two columns could be the %1: %2 and %3; choose one under Roles")
+        return Problems::tr("two columns could be the %1: %2 and %3; choose one under Columns")
             .arg(Need({*f.role, f.otherRole}), column, Quoted(f.otherColumn));
     case DataProblem::MissingRoles:
-        return Problems::tr("a table of this kind needs %1; not found: %2; choose the columns under Roles")
+        return Problems::tr("a table of this kind needs %1; not found: %2; choose the columns under Columns")
             .arg(Needs(f.needs), Needs(f.missing));
     case DataProblem::UnknownValue:
-        return Problems::tr("column %1: %2 is not a value it takes (%3 for yes, %4 for no); set the words under Values")
+        return Problems::tr(
+                   "column %1: %2 is not a value it takes (%3 for yes, %4 for no); set the words under Values and rows")
             .arg(column, Quoted(f.value), Words(f.values.yes), Words(f.values.no));
     case DataProblem::EmptyResponse:
-        return Problems::tr(
-                   "column %1 %2: a trial without a response; choose what to do with it under Missing responses")
+        return Problems::tr("column %1 %2: a trial without a response; choose what to do with it under No response")
             .arg(column, Missing(f.value));
     case DataProblem::MissingStimulus:
         return Problems::tr("column %1 %2: a trial without a stimulus").arg(column, Missing(f.value));

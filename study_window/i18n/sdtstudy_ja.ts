@@ -175,23 +175,19 @@
         <translation>%2 に選んだ列 %1 は表にありません</translation>
     </message>
     <message>
-        <source>cannot tell whether the table holds trials or counts: choose the columns under Roles (the header has %1)</source>
-        <translation>表が試行か度数か判定できません。「列」で役割の列を選んでください（見出し行の列: %1）</translation>
-    </message>
-    <message>
-        <source>two columns could be the %1: %2 and %3; choose one under Roles</source>
+        <source>two columns could be the %1: %2 and %3; choose one under Columns</source>
         <translation>%1 にあたる列が 2 つあります: %2 と %3。「列」でどちらかを選んでください</translation>
     </message>
     <message>
-        <source>a table of this kind needs %1; not found: %2; choose the columns under Roles</source>
+        <source>a table of this kind needs %1; not found: %2; choose the columns under Columns</source>
         <translation>この形式の表には %1 が必要です。見つからないもの: %2。「列」で選んでください</translation>
     </message>
     <message>
-        <source>column %1: %2 is not a value it takes (%3 for yes, %4 for no); set the words under Values</source>
+        <source>column %1: %2 is not a value it takes (%3 for yes, %4 for no); set the words under Values and rows</source>
         <translation>列 %1: %2 は受け付ける値ではありません（「はい」は %3、「いいえ」は %4）。「値と行」で値を設定してください</translation>
     </message>
     <message>
-        <source>column %1 %2: a trial without a response; choose what to do with it under Missing responses</source>
+        <source>column %1 %2: a trial without a response; choose what to do with it under No response</source>
         <translation>列 %1 %2。反応のない試行です。「無反応」で扱いを選んでください</translation>
     </message>
     <message>
@@ -401,6 +397,10 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot tell whether the table holds trials or counts: choose the columns under Columns (the header has %1)</source>
+        <translation>表が試行か度数か判定できません。「列」で役割の列を選んでください（見出し行の列: %1）</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,7 @@ int Run(table::ByteSource& in, const GroupOptions& options)
             IncompleteText(run.cellTally, "cells", "the error column of cells.csv or of sdtreport cells").c_str());
     }
     if (!options.plot.path.empty()) {
-        status = DrawPlot(options.plot, plot::ConditionsOf(run.study, run.drawn, options.request.level), status);
+        status = DrawPlot(options.plot, plot::ConditionsOf(run.study, run.Drawn(), options.request.level), status);
     }
     return status;
 }

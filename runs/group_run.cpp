@@ -1,5 +1,7 @@
 #include "runs/group_run.h"
 
+#include <algorithm>
+
 #include "runs/cells_table.h"
 #include "runs/group_report.h"
 
@@ -12,11 +14,21 @@ GroupRun RunGroup(Cells cells, const GroupRequest& request)
     for (group::GroupIndex index : request.indices) {
         run.results.push_back(AnalyzeIndex(run.study, index, request.level, request.everyPair));
     }
-    run.drawn = ResultFor(run.results, run.study, request.drawn, request.level);
+    run.drawn = request.drawn;
+    const auto among = [&](const IndexResult& r) { return r.index == request.drawn; };
+    if (std::none_of(run.results.begin(), run.results.end(), among)) {
+        run.drawnAlone = AnalyzeIndex(run.study, request.drawn, request.level);
+    }
     for (const CellResult& result : run.study.results) ++run.cellTally[result.verdict.result];
     run.report = GroupReportLines(run.study, run.results, request.correction, request.level, request.reportDigits);
     run.tableDigits = request.tableDigits;
     return run;
+}
+
+const IndexResult& GroupRun::Drawn() const
+{
+    if (drawnAlone) return *drawnAlone;
+    return *std::find_if(results.begin(), results.end(), [&](const IndexResult& r) { return r.index == drawn; });
 }
 
 table::OutputTable GroupRun::CellsTable() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,14 @@ struct GroupRequest {
 struct GroupRun {
     StudyCells study;
     std::vector<IndexResult> results;  // one for each index asked for
-    IndexResult drawn;                 // the picture's index, among them or analysed for it alone
-    RowTally cellTally;                // how the cells came out
-    std::vector<std::string> report;   // the readable report
+    group::GroupIndex drawn = group::GroupIndex::DPrime;
+    std::optional<IndexResult> drawnAlone;  // the picture's index where it is none of them
+    RowTally cellTally;                     // how the cells came out
+    std::vector<std::string> report;        // the readable report
     int tableDigits = kDefaultDigits;
+
+    // The picture's index analysed.
+    const IndexResult& Drawn() const;
 
     // The three tables, referring to the run.
     table::OutputTable CellsTable() const;

@@ -17,14 +17,6 @@ IndexResult AnalyzeIndex(const StudyCells& study, group::GroupIndex index, long 
     return {index, std::move(data), std::move(analysis)};
 }
 
-IndexResult ResultFor(const std::vector<IndexResult>& results, const StudyCells& study, group::GroupIndex index,
-                      long double level)
-{
-    const auto found = std::find_if(results.begin(), results.end(),
-                                    [&](const IndexResult& r) { return r.index == index; });
-    return found != results.end() ? *found : AnalyzeIndex(study, index, level);
-}
-
 namespace {
 
 // A row's fields, numbers at `digits` significant digits.

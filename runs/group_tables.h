@@ -19,11 +19,6 @@ struct IndexResult {
 // pairwise tests of many conditions only where `everyPair` asks.
 IndexResult AnalyzeIndex(const StudyCells& study, group::GroupIndex index, long double level, bool everyPair = false);
 
-// The result of `index` among `results`, or that index analysed anew where
-// it is none of them (a picture of an index the tables leave out).
-IndexResult ResultFor(const std::vector<IndexResult>& results, const StudyCells& study, group::GroupIndex index,
-                      long double level);
-
 // index,condition,group,n,mean,sd,se,lo,hi,median: each condition, then
 // each condition by group, for each index. Refers to `results`.
 table::OutputTable SummaryTable(const std::vector<IndexResult>& results, int digits);

@@ -1,8 +1,6 @@
 #include <sys/stat.h>
 
-#include <cstring>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -12,7 +10,6 @@
 #include "app/terminal.h"
 #include "io/atomic_file.h"
 #include "io/printable.h"
-#include "io/texts.h"
 #include "plot/study_figures.h"
 #include "runs/group_run.h"
 #include "runs/table_words.h"

@@ -239,6 +239,7 @@ void ShowHeader(const Source& source, const ReadOptions& options, Finished& outc
         if (!reader.Next(header)) return;
         outcome.header = FieldsOf(header);
         outcome.roles = runs::FindRoles(header, options.input.columns, options.input.groupByName);
+    } catch (const runs::DataError&) {  // a column named that is not there: the header alone is shown
     } catch (const table::TableError&) {
     }
 }

@@ -96,6 +96,14 @@ TEST(StudyData, ATableThatCannotBeTakenStillShowsItsColumns)
         EXPECT_EQ(crlf.roles[runs::Role::Response], std::nullopt) << crlf.error.toStdString();
     }
 
+    // A role given a column the table lacks: said, and the columns still shown.
+    ReadOptions misnamed;
+    misnamed.input.columns[static_cast<std::size_t>(runs::Role::Group)] = "cohort";
+    const Finished named = Computed({{}, "subject,stim,answer\ns1,1,1\n"}, misnamed);
+    EXPECT_FALSE(named.loaded);
+    EXPECT_TRUE(named.error.contains("\u201ccohort\u201d")) << named.error.toStdString();
+    EXPECT_EQ(named.header, (std::vector<std::string>{"subject", "stim", "answer"}));
+
     const Finished missing = Computed({testing::TempDir() + "/no such table.csv", {}});
     EXPECT_EQ(missing.error.toStdString(),
               "cannot open " + testing::TempDir() + "/no such table.csv: No such file or directory");

@@ -41,9 +41,7 @@ int RunCells(const Arguments& arguments)
             std::fprintf(stderr, "sdtreport: %s\n", none.c_str());
             return status;
         }
-        if (const std::string missing = MissingTrialsText(cells, options.input.missing); !missing.empty()) {
-            std::fprintf(stderr, "sdtreport: %s\n", missing.c_str());
-        }
+        TellWhatWasLeftOut(cells, options.input.missing);
         const study::Correction correction = options.settings.correction;
         // A picture needs every cell's result at once; the table alone takes them one by one.
         std::optional<runs::StudyCells> study;

@@ -5,6 +5,7 @@
 #include "analysis/study/text_input.h"
 #include "app/problem_words.h"
 #include "app/terminal.h"
+#include "io/printable.h"
 #include "io/texts.h"
 #include "runs/table_words.h"
 
@@ -12,6 +13,7 @@ namespace sdt::terminal {
 
 namespace {
 
+using io::Printable;
 using runs::Role;
 
 constexpr Role kNamedRoles[] = {Role::Participant, Role::Condition,         Role::Group,        Role::Stimulus,
@@ -77,9 +79,8 @@ bool ReadLayoutOption(const GivenOption& option, CellsOptions& options)
         input.maxLevels = static_cast<std::size_t>(most);
     } else if (option.name == "--where") {
         table::WhereClause clause;
-        if (!table::ReadWhereClause(option.value, clause)) {
-            throw UsageProblem("--where takes COLUMN=VALUE or COLUMN!=VALUE, not \"" + std::string(option.value) +
-                               "\"");
+        if (const std::optional<table::WhereFault> fault = table::ReadWhereClause(option.value, clause)) {
+            throw UsageProblem(WhereFaultText(*fault, option.value));
         }
         input.where.push_back(clause);
     } else if (option.name == "--signal") {
@@ -144,6 +145,23 @@ std::string MissingTrialsText(const runs::Cells& cells, runs::MissingResponse mi
                " counted as \"no\" (--missing no)";
     }
     return {};
+}
+
+std::string NotNumberText(const runs::Cells& cells)
+{
+    if (cells.rowsNotNumber == 0 || !cells.firstNotNumber) return {};
+    const table::NotANumberRow& first = *cells.firstNotNumber;
+    const std::string rows = std::to_string(cells.rowsNotNumber) + (cells.rowsNotNumber == 1 ? " row" : " rows");
+    return rows + " left out by --where, as column " + Quoted(first.column) +
+           " held no number to compare (first on line " + std::to_string(first.line) + ": " +
+           (first.value.empty() ? std::string("empty") : Quoted(first.value)) + ")";
+}
+
+void TellWhatWasLeftOut(const runs::Cells& cells, runs::MissingResponse missing)
+{
+    for (const std::string& note : {MissingTrialsText(cells, missing), NotNumberText(cells)}) {
+        if (!note.empty()) std::fprintf(stderr, "sdtreport: %s\n", Printable(note).c_str());
+    }
 }
 
 std::string NoRowsText(const runs::Cells& cells)

@@ -34,6 +34,13 @@ std::vector<std::string> ReadNaWords(std::string_view text);
 // --missing left out or counted as "no"; empty where there were none.
 std::string MissingTrialsText(const runs::Cells& cells, runs::MissingResponse missing);
 
+// What standard error says of rows a --where comparing numbers left out, as
+// their field held no number; empty where there were none.
+std::string NotNumberText(const runs::Cells& cells);
+
+// Says both on standard error.
+void TellWhatWasLeftOut(const runs::Cells& cells, runs::MissingResponse missing);
+
 // What standard error says of a table that kept no row ("no rows left after
 // the filters"); empty where rows were kept.
 std::string NoRowsText(const runs::Cells& cells);

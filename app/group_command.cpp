@@ -89,9 +89,7 @@ int Run(table::ByteSource& in, const GroupOptions& options)
         std::fprintf(stderr, "sdtreport: %s\n", none.c_str());
         return kExitCalculationStopped;
     }
-    if (const std::string missing = MissingTrialsText(cells, options.cells.input.missing); !missing.empty()) {
-        std::fprintf(stderr, "sdtreport: %s\n", missing.c_str());
-    }
+    TellWhatWasLeftOut(cells, options.cells.input.missing);
     const runs::GroupRun run = runs::RunGroup(std::move(cells), options.request);
     for (const std::string& line : run.report) std::printf("%s\n", Printable(line).c_str());
     if (!options.csvFolder.empty() && !WriteTables(options.csvFolder, run)) return FinishOutput(kExitOutputFailed);

@@ -215,6 +215,20 @@ std::string_view LayoutName(runs::Layout layout)
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+std::string WhereFaultText(table::WhereFault fault, std::string_view text)
+{
+    switch (fault) {
+    case table::WhereFault::NoComparison:
+    case table::WhereFault::NoColumn:
+        return "--where takes COLUMN=VALUE, COLUMN!=VALUE or COLUMN<NUMBER (and <=, >, >=), not " + Quoted(text);
+    case table::WhereFault::NotANumber:
+        return "--where " + Quoted(text) +
+               " compares numbers, and what follows the comparison is not one (a number "
+               "with a decimal point, such as 250 or 0.5)";
+    }
+    return {};
+}
+
 std::string TableErrorText(const table::TableError& error)
 {
     return AtLine(error.line(), TableProblemText(error.fault()));

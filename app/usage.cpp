@@ -195,6 +195,8 @@ void PrintCellsHelp(std::FILE* to)
         "                 out a trial without a stimulus\n"
         "  --na W[,W...]  more words for a missing value (\"none\", \"-99\")\n"
         "  --where COL=VALUE, --where COL!=VALUE   keep only the rows where it holds;\n"
+        "                 --where 'COL<N' (also <=, >, >=) compares numbers, and a\n"
+        "                 row whose COL holds no number is left out and counted;\n"
         "                 repeated, all must hold\n"
         "  --max-levels N the most conditions (or groups) taken, up to 1000000\n"
         "                 (default 1000, and in a trial log at most one for every ten\n"

@@ -130,7 +130,7 @@ private:
 class CellReader {
 public:
     CellReader(const CellsInput& input, const table::CsvRecord& header, const RoleColumns& roles, char decimal)
-        : input_(input), header_(header), roles_(roles), filter_(input.where, header),
+        : input_(input), header_(header), roles_(roles), filter_(input.where, header, decimal),
           stimulus_(input.stimulus ? *input.stimulus : StimulusWords()),
           response_(input.response         ? *input.response
                     : roles[Role::Correct] ? AccuracyWords()
@@ -244,6 +244,8 @@ public:
         out.rows = rows_;
         out.trialsLeftOut = trialsLeftOut_;
         out.trialsCountedNo = trialsCountedNo_;
+        out.rowsNotNumber = filter_.notNumbers();
+        out.firstNotNumber = filter_.firstNotNumber();
         return out;
     }
 

@@ -59,6 +59,9 @@ struct Cells {
     // Trials without a response (or stimulus) that --missing left out or
     // counted as "no".
     std::uint64_t trialsLeftOut = 0, trialsCountedNo = 0;
+    // Rows a --where comparing numbers left out, their field not a number, and the first of them.
+    std::uint64_t rowsNotNumber = 0;
+    std::optional<table::NotANumberRow> firstNotNumber;
     table::CsvDialect dialect;
     bool grouped = false;  // a group column was named
     // How the table was read: its columns, the role each plays, its layout.

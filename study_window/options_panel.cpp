@@ -185,8 +185,8 @@ void OptionsPanel::AddValuesBox(QVBoxLayout* layout)
     missingBox_->addItem(tr("Skip the trial"), static_cast<int>(runs::MissingResponse::Skip));
     missingBox_->addItem(tr("Count it as no"), static_cast<int>(runs::MissingResponse::No));
     whereEdit_ = edit("where", tr("Keep rows where:"), tr("block=2; session!=practice"),
-                      tr("COLUMN=VALUE keeps the rows holding the value, COLUMN!=VALUE the others; separate "
-                         "several by semicolons"));
+                      tr("COLUMN=VALUE keeps the rows holding the value, COLUMN!=VALUE the others, COLUMN<NUMBER "
+                         "(or <=, >, >=) those whose number compares so; separate several by semicolons"));
     layout->addWidget(group);
 }
 
@@ -336,10 +336,24 @@ ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) c
     for (const QString& text : where.split(';', Qt::SkipEmptyParts)) {
         if (text.trimmed().isEmpty()) continue;
         table::WhereClause clause;
-        if (table::ReadWhereClause(text.trimmed().toStdString(), clause))
+        const std::optional<table::WhereFault> fault = table::ReadWhereClause(text.trimmed().toStdString(), clause);
+        if (!fault) {
             input.where.push_back(clause);
-        else
-            problems << tr("\"%1\" is not COLUMN=VALUE or COLUMN!=VALUE; it keeps no rows out").arg(text.trimmed());
+            continue;
+        }
+        switch (*fault) {
+        case table::WhereFault::NoComparison:
+        case table::WhereFault::NoColumn:
+            problems << tr("\"%1\" is not COLUMN=VALUE, COLUMN!=VALUE or COLUMN<NUMBER (or <=, >, >=); it keeps no "
+                           "rows out")
+                            .arg(text.trimmed());
+            break;
+        case table::WhereFault::NotANumber:
+            problems << tr("\"%1\" compares numbers, and what follows the comparison is not one; it keeps no rows "
+                           "out")
+                            .arg(text.trimmed());
+            break;
+        }
     }
     return options;
 }

@@ -199,6 +199,16 @@ void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Anal
         out.messages << Problems::tr("%n trial(s) without a response counted as no.", "",
                                      int(std::min<std::uint64_t>(cells.trialsCountedNo, INT_MAX)));
     }
+    if (cells.rowsNotNumber > 0 && cells.firstNotNumber) {
+        const table::NotANumberRow& first = *cells.firstNotNumber;
+        out.messages << Problems::tr(
+                            "%n row(s) left out by the rows to keep, as column %1 held no number to compare "
+                            "(first on line %2: %3)",
+                            "", int(std::min<std::uint64_t>(cells.rowsNotNumber, INT_MAX)))
+                            .arg(QString::fromStdString(first.column))
+                            .arg(first.line)
+                            .arg(first.value.empty() ? Problems::tr("empty") : QString::fromStdString(first.value));
+    }
     for (std::size_t i = 0; i < run->study.results.size(); ++i) {
         const runs::RowVerdict& verdict = run->study.results[i].verdict;
         if (verdict.code.empty()) continue;

@@ -402,6 +402,16 @@
         <source>cannot tell whether the table holds trials or counts: choose the columns under Columns (the header has %1)</source>
         <translation>表が試行か度数か判定できません。「列」で役割の列を選んでください（見出し行の列: %1）</translation>
     </message>
+    <message numerus="yes">
+        <source>%n row(s) left out by the rows to keep, as column %1 held no number to compare (first on line %2: %3)</source>
+        <translation>
+            <numerusform>列 %1 に比べる数値がないため、残す行の条件で %n 行を省きました（最初は %2 行目: %3）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
 </context>
 <context>
     <name>sdt::study_window::OptionsPanel</name>
@@ -610,10 +620,6 @@
         <translation>block=2; session!=practice</translation>
     </message>
     <message>
-        <source>COLUMN=VALUE keeps the rows holding the value, COLUMN!=VALUE the others; separate several by semicolons</source>
-        <translation>列=値 はその値を持つ行を、列!=値 はそれ以外の行を残します。複数はセミコロンで区切ります</translation>
-    </message>
-    <message>
         <source>&amp;Analysis</source>
         <translation>分析(&amp;A)</translation>
     </message>
@@ -702,10 +708,6 @@
         <translation>「いいえ」の値</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not COLUMN=VALUE or COLUMN!=VALUE; it keeps no rows out</source>
-        <translation>「%1」は 列=値 でも 列!=値 でもないため、行を絞り込みません</translation>
-    </message>
-    <message>
         <source>Colu&amp;mns</source>
         <translation>列(&amp;M)</translation>
     </message>
@@ -720,6 +722,18 @@
     <message>
         <source>&quot;%1&quot; is in both %2 and %3; until it is in one the usual values are read</source>
         <translation>「%1」が %2 と %3 の両方にあります。どちらか一方になるまでは既定の値で読みます</translation>
+    </message>
+    <message>
+        <source>COLUMN=VALUE keeps the rows holding the value, COLUMN!=VALUE the others, COLUMN&lt;NUMBER (or &lt;=, &gt;, &gt;=) those whose number compares so; separate several by semicolons</source>
+        <translation>列=値 はその値を持つ行を、列!=値 はそれ以外の行を、列&lt;数値（&lt;=、&gt;、&gt;= も）は数値がその比較を満たす行を残します。複数はセミコロンで区切ります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not COLUMN=VALUE, COLUMN!=VALUE or COLUMN&lt;NUMBER (or &lt;=, &gt;, &gt;=); it keeps no rows out</source>
+        <translation>「%1」は 列=値、列!=値、列&lt;数値（&lt;=、&gt;、&gt;= も）のいずれでもないため、行を絞り込みません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; compares numbers, and what follows the comparison is not one; it keeps no rows out</source>
+        <translation>「%1」は数値を比べますが、比較のあとが数値ではないため、行を絞り込みません</translation>
     </message>
 </context>
 <context>

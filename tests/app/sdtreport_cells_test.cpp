@@ -3,6 +3,7 @@
 // are those the fixture generator counted on its own.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +88,38 @@ TEST(SdtreportCells, FromStandardInputAndItsHelp)
         std::vector<std::string> args = {"cells", CellsFixture("accuracy.csv")};
         args.insert(args.end(), c.options.begin(), c.options.end());
         const ProgramRun o = RunSdtreport(args);
+        EXPECT_EQ(o.err, "sdtreport: " + std::string(c.error) + "\nTry 'sdtreport cells --help'.\n");
+        EXPECT_EQ(o.status, 2);
+    }
+}
+
+// Reaction times bound the trials kept; a trial with no time to compare is
+// left out and counted, not taken for a number.
+TEST(SdtreportCells, WhereComparesNumbers)
+{
+    const std::string log = testing::TempDir() + "/rt-log.csv";
+    std::ofstream(log) << "participant,stimulus,response,rt\n"
+                          "p1,1,1,150\np1,1,1,450\np1,0,0,NA\np1,0,1,3200\np1,0,0,900\n"
+                          "p2,1,0,\np2,1,1,800\np2,0,0,500\np2,0,1,2999.5\n";
+    const ProgramRun kept = RunSdtreport({"cells", log, "--where", "rt>=200", "--where", "RT < 3000"});
+    EXPECT_EQ(CountColumns(kept.out, ','), "participant,condition,hits,misses,fas,crs\np1,,1,0,0,1\np2,,1,0,1,1\n");
+    EXPECT_NE(kept.err.find("sdtreport: 2 rows left out by --where, as column \"rt\" held no number to compare (first "
+                            "on line 4: \"NA\")\n"),
+              std::string::npos)
+        << kept.err;
+
+    const struct {
+        const char* where;
+        const char* error;
+    } refused[] = {
+        {"rt<fast",
+         "--where \"rt<fast\" compares numbers, and what follows the comparison is not one (a number with a "
+         "decimal point, such as 250 or 0.5)"},
+        {"rt", "--where takes COLUMN=VALUE, COLUMN!=VALUE or COLUMN<NUMBER (and <=, >, >=), not \"rt\""},
+        {"<=3", "--where takes COLUMN=VALUE, COLUMN!=VALUE or COLUMN<NUMBER (and <=, >, >=), not \"<=3\""},
+    };
+    for (const auto& c : refused) {
+        const ProgramRun o = RunSdtreport({"cells", log, "--where", c.where});
         EXPECT_EQ(o.err, "sdtreport: " + std::string(c.error) + "\nTry 'sdtreport cells --help'.\n");
         EXPECT_EQ(o.status, 2);
     }

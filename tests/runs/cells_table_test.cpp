@@ -122,7 +122,7 @@ TEST(Cells, OptionsNameColumnsValuesAndRows)
     input.columns[static_cast<std::size_t>(Role::Group)] = "team";
     input.stimulus = Vocabulary{{"t"}, {"d"}};
     input.response = Vocabulary{{"j"}, {"f"}};
-    input.where = {{"block", "practice", false}};
+    input.where = {{"block", "practice", table::Comparison::NotEqual}};
     const CellsRun run = Cells(log, input);
     ASSERT_EQ(run.error, "");
     EXPECT_TRUE(run.out.starts_with("participant,group,condition,hits,")) << run.out;

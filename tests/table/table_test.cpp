@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -15,6 +16,7 @@
 #include "table/byte_source.h"
 #include "table/csv.h"
 #include "table/output_table.h"
+#include "table/row_filter.h"
 #include "table/row_pipeline.h"
 #include "table/table_error.h"
 
@@ -67,6 +69,59 @@ TEST(OutputTable, NumbersTakeTheDialectsDecimalMark)
     EXPECT_EQ(CsvText(output, {';', ','}), "name;x\r\na,b;0,25\r\n\"b;c\";\r\n");
     EXPECT_EQ(CsvText(output, {',', ','}), "name,x\r\n\"a,b\",\"0,25\"\r\nb;c,\r\n");
     EXPECT_EQ(AllRows(output).at(0).at(1), (Field{"0.25", 0.25L}));
+}
+
+TEST(RowFilter, ClausesAndTheirFaults)
+{
+    const struct {
+        const char* text;
+        std::optional<WhereFault> fault;
+        Comparison comparison;
+        const char* value;
+    } cases[] = {
+        {"block=2", std::nullopt, Comparison::Equal, "2"},
+        {"session != practice ", std::nullopt, Comparison::NotEqual, "practice"},
+        {"rt<3000", std::nullopt, Comparison::Less, "3000"},
+        {"rt<=2.5e3", std::nullopt, Comparison::LessOrEqual, "2.5e3"},
+        {"rt>-1", std::nullopt, Comparison::Greater, "-1"},
+        {"rt >= 200", std::nullopt, Comparison::GreaterOrEqual, "200"},
+        {"note=a<b", std::nullopt, Comparison::Equal, "a<b"},
+        {"rt", WhereFault::NoComparison, {}, ""},
+        {" =2", WhereFault::NoColumn, {}, ""},
+        {"rt<fast", WhereFault::NotANumber, {}, ""},
+        {"rt<0,5", WhereFault::NotANumber, {}, ""},
+        {"rt>inf", WhereFault::NotANumber, {}, ""},
+    };
+    for (const auto& c : cases) {
+        WhereClause clause;
+        EXPECT_EQ(ReadWhereClause(c.text, clause), c.fault) << c.text;
+        if (c.fault) continue;
+        EXPECT_EQ(clause.comparison, c.comparison) << c.text;
+        EXPECT_EQ(clause.value, c.value) << c.text;
+    }
+}
+
+// Numbers are read in the table's decimal mark; a field that holds none
+// keeps its row out, and is counted with the first such row.
+TEST(RowFilter, NumbersInTheTablesDecimalMark)
+{
+    CsvRecord header;
+    StringSource source("id;RT\na;0,5\nb;1,5\nc;NA\nd;\ne;1.5\nf; 0,25 \n");
+    CsvReader reader(source, ';');
+    ASSERT_TRUE(reader.Next(header));
+    WhereClause below;
+    ASSERT_FALSE(ReadWhereClause("rt<1", below));
+    RowFilter filter({below}, header, ',');
+    std::string kept;
+    for (CsvRecord record; reader.Next(record);) {
+        if (filter.Keeps(record)) kept += std::string(record[0]);
+    }
+    EXPECT_EQ(kept, "af");
+    EXPECT_EQ(filter.notNumbers(), 3u);
+    ASSERT_TRUE(filter.firstNotNumber());
+    EXPECT_EQ(filter.firstNotNumber()->line, 4);
+    EXPECT_EQ(filter.firstNotNumber()->column, "RT");
+    EXPECT_EQ(filter.firstNotNumber()->value, "NA");
 }
 
 // Lines come out in input order whatever the number of workers, and an

@@ -45,6 +45,7 @@ const KnownOption kKnownOptions[] = {
     {"--na", true, {Mode::StudyTable, Mode::Cells, Mode::Group}},
     {"--where", true, {Mode::Cells, Mode::Group}},
     {"--max-levels", true, {Mode::Cells, Mode::Group}},
+    {"--levels", true, {Mode::Cells, Mode::Group}},
     // The group analysis.
     {"--index", true, {Mode::Group}},
     {"--pairwise", false, {Mode::Group}},

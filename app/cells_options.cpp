@@ -1,6 +1,8 @@
 #include "app/cells_options.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "analysis/study/text_input.h"
 #include "app/problem_words.h"
@@ -8,10 +10,38 @@
 #include "io/printable.h"
 #include "io/texts.h"
 #include "runs/table_words.h"
+#include "table/text.h"
 
 namespace sdt::terminal {
 
 namespace {
+
+// "condition=none,shallow,deep" or "group=young,old": each level once.
+void ReadLevels(std::string_view text, runs::CellsInput& input)
+{
+    const std::size_t equals = text.find('=');
+    const std::string_view factor = equals == std::string_view::npos ? text : text.substr(0, equals);
+    std::vector<std::string>* order = factor == "condition" ? &input.conditionOrder
+                                      : factor == "group"   ? &input.groupOrder
+                                                            : nullptr;
+    if (!order || equals == std::string_view::npos) {
+        throw UsageProblem("--levels takes condition=LEVEL,LEVEL,... or group=LEVEL,LEVEL,..., not " + Quoted(text));
+    }
+    std::vector<std::string> levels;
+    for (std::string_view rest = text.substr(equals + 1);;) {
+        const std::size_t comma = rest.find(',');
+        const std::string level(table::Trimmed(rest.substr(0, comma)));
+        if (level.empty())
+            throw UsageProblem("--levels " + std::string(factor) + " has an empty level: a comma too many?");
+        if (std::find(levels.begin(), levels.end(), level) != levels.end()) {
+            throw UsageProblem("--levels " + std::string(factor) + " names " + Quoted(level) + " twice");
+        }
+        levels.push_back(level);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    *order = std::move(levels);
+}
 
 using io::Printable;
 using runs::Role;
@@ -77,6 +107,8 @@ bool ReadLayoutOption(const GivenOption& option, CellsOptions& options)
             throw UsageProblem("--max-levels takes a whole number from 1 to " + std::to_string(kMostLevelsAllowed));
         }
         input.maxLevels = static_cast<std::size_t>(most);
+    } else if (option.name == "--levels") {
+        ReadLevels(option.value, input);
     } else if (option.name == "--where") {
         table::WhereClause clause;
         if (const std::optional<table::WhereFault> fault = table::ReadWhereClause(option.value, clause)) {

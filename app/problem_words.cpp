@@ -172,6 +172,12 @@ std::string DataProblemText(const runs::DataFault& f)
                " different values, more than a study has " + role + "s: was it chosen by mistake? --" + role +
                " names another column; --max-levels N allows more";
     }
+    case DataProblem::UnknownLevel:
+        return "--levels " + std::string(RoleName(*f.role)) + " names " + Quoted(f.value) + ", which is not a " +
+               std::string(RoleName(*f.role)) + " of the table";
+    case DataProblem::MissingLevel:
+        return "--levels " + std::string(RoleName(*f.role)) + " leaves out " + Quoted(f.value) + ", a " +
+               std::string(RoleName(*f.role)) + " of the table: name every level once";
     }
     return {};
 }

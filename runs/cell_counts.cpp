@@ -121,6 +121,7 @@ public:
         return participant < groups_.size() && groups_[participant] ? groups_[participant]->first : std::string();
     }
     std::size_t Count() const { return names_.size(); }
+    const std::unordered_set<std::string>& names() const { return names_; }
 
 private:
     std::vector<std::optional<std::pair<std::string, long>>> groups_;
@@ -236,10 +237,17 @@ public:
         Cells out;
         out.cells = tally_.Ordered(participants_, conditions_);
         if (roles_[Role::Group]) {
-            for (Cell& cell : out.cells) cell.group = groups_.Of(participants_.Number(cell.participant));
+            for (Cell& cell : out.cells) cell.group = groups_.Of(cell.participantNumber);
         }
         out.participants = participants_.names();
         out.conditions = conditions_.names();
+        if (!input_.conditionOrder.empty()) OrderConditions(out, headerLine);
+        if (!input_.groupOrder.empty()) {
+            std::vector<std::string> present(groups_.names().begin(), groups_.names().end());
+            std::sort(present.begin(), present.end());  // a level left out is named the same each time
+            CheckOrder(Role::Group, input_.groupOrder, present, headerLine);
+            out.groupOrder = input_.groupOrder;
+        }
         out.rowsRead = rowsRead_;
         out.rows = rows_;
         out.trialsLeftOut = trialsLeftOut_;
@@ -333,6 +341,40 @@ private:
     bool Missing(std::string_view text) const { return study::IsMissingValue(text, input_.naWords); }
 
     // Stops the reading: the column has more levels than a study has.
+    // Refuses an order that names a level the table lacks or leaves one out.
+    void CheckOrder(Role role, const std::vector<std::string>& order, const std::vector<std::string>& levels,
+                    long headerLine) const
+    {
+        const std::unordered_set<std::string> named(order.begin(), order.end());
+        const std::unordered_set<std::string> present(levels.begin(), levels.end());
+        const auto refuse = [&](DataProblem problem, const std::string& level) {
+            throw DataError({.problem = problem, .line = headerLine, .value = level, .role = role});
+        };
+        for (const std::string& level : order) {
+            if (!present.count(level)) refuse(DataProblem::UnknownLevel, level);
+        }
+        for (const std::string& level : levels) {
+            if (!named.count(level)) refuse(DataProblem::MissingLevel, level);
+        }
+    }
+
+    // Numbers the conditions in the order asked for, and puts each
+    // participant's cells in it.
+    void OrderConditions(Cells& out, long headerLine) const
+    {
+        CheckOrder(Role::Condition, input_.conditionOrder, out.conditions, headerLine);
+        std::unordered_map<std::string, std::uint32_t> rank;
+        for (std::size_t i = 0; i < input_.conditionOrder.size(); ++i) {
+            rank.emplace(input_.conditionOrder[i], static_cast<std::uint32_t>(i));
+        }
+        for (Cell& cell : out.cells) cell.conditionNumber = rank.at(cell.condition);
+        std::stable_sort(out.cells.begin(), out.cells.end(), [](const Cell& a, const Cell& b) {
+            return a.participantNumber != b.participantNumber ? a.participantNumber < b.participantNumber
+                                                              : a.conditionNumber < b.conditionNumber;
+        });
+        out.conditions = input_.conditionOrder;
+    }
+
     // Over `levels` where `rows` is 0, else `levels` in as many rows.
     [[noreturn]] void TooManyLevels(Role role, long headerLine, std::size_t levels, std::uint64_t rows = 0) const
     {

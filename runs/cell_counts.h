@@ -32,6 +32,9 @@ struct CellsInput {
     // The most levels a condition or a group column may have; none: the
     // usual limit, which a trial log also keeps under a tenth of its rows.
     std::optional<std::size_t> maxLevels;
+    // The order of the conditions and of the groups, each level named once;
+    // empty: the order of first appearance.
+    std::vector<std::string> conditionOrder, groupOrder;
     // A window shows what it can: a row that cannot be taken is set aside
     // with its reason, and the others are read.
     bool setRowsAside = false;
@@ -52,10 +55,12 @@ struct Cell {
 };
 
 struct Cells {
-    std::vector<Cell> cells;  // by participant, then condition, each in order of first appearance
-    std::vector<std::string> participants, conditions;  // each in order of first appearance in the table
-    std::uint64_t rowsRead = 0;                         // the rows after the header
-    std::uint64_t rows = 0;                             // of them, those kept by the filters, set-aside ones included
+    std::vector<Cell> cells;                // by participant, then condition, each in order of first appearance
+    std::vector<std::string> participants;  // in order of first appearance in the table
+    std::vector<std::string> conditions;    // in the order asked for, else of first appearance
+    std::vector<std::string> groupOrder;    // the groups' order asked for; empty: first appearance
+    std::uint64_t rowsRead = 0;             // the rows after the header
+    std::uint64_t rows = 0;                 // of them, those kept by the filters, set-aside ones included
     // Trials without a response (or stimulus) that --missing left out or
     // counted as "no".
     std::uint64_t trialsLeftOut = 0, trialsCountedNo = 0;

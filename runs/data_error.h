@@ -31,6 +31,8 @@ enum class DataProblem {
     GroupChanges,        // participant; value: the group here; otherValue, firstLine: the group before
     GroupIsParticipant,  // column: the one named as the group, which holds the participants
     TooManyLevels,       // column; role: condition or group; levels; rows, where the levels outgrew them
+    UnknownLevel,        // role: condition or group; value: a level the order names that the table lacks
+    MissingLevel,        // role: condition or group; value: a level of the table the order leaves out
 };
 
 // Everything a face needs to put a problem into its own words. Columns and

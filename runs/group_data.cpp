@@ -41,6 +41,10 @@ StudyCells ComputeStudyCells(Cells cells, study::Correction correction)
     constexpr std::size_t kNone = SIZE_MAX;
     std::vector<std::size_t> participantOf(cells.participants.size(), kNone);
     std::unordered_map<std::string, std::size_t> groupNumbers;
+    for (const std::string& group : cells.groupOrder) {
+        groupNumbers.emplace(group, study.groups.size());
+        study.groups.push_back(group);
+    }
     study.results.reserve(cells.cells.size());
     study.conditionOf.reserve(cells.cells.size());
     for (const Cell& cell : cells.cells) {

@@ -157,6 +157,12 @@ QString Text(const runs::DataFault& f)
         return Problems::tr("column %1, chosen as %2, has more than %3 different values: was it chosen by mistake?")
             .arg(column, RoleLabel(*f.role))
             .arg(f.levels);
+    case DataProblem::UnknownLevel:
+        return Problems::tr("the order of levels names %1, which is not a level of %2")
+            .arg(Quoted(f.value), RoleLabel(*f.role));
+    case DataProblem::MissingLevel:
+        return Problems::tr("the order of levels leaves out %1, a level of %2: name every level once")
+            .arg(Quoted(f.value), RoleLabel(*f.role));
     }
     return {};
 }

@@ -412,6 +412,14 @@
         <source>empty</source>
         <translation>空</translation>
     </message>
+    <message>
+        <source>the order of levels names %1, which is not a level of %2</source>
+        <translation>水準の順序に %1 がありますが、%2の水準ではありません</translation>
+    </message>
+    <message>
+        <source>the order of levels leaves out %1, a level of %2: name every level once</source>
+        <translation>水準の順序に %2の水準 %1 がありません。すべての水準を 1 回ずつ挙げてください</translation>
+    </message>
 </context>
 <context>
     <name>sdt::study_window::OptionsPanel</name>

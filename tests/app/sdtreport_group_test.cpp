@@ -46,6 +46,60 @@ TEST(SdtreportGroup, FixtureStudyGivesItsReportAndTables)
 
 // A table that cannot be written is said, with status 3, and the three are
 // replaced together or not at all: no new cells.csv beside an old tests.csv.
+// An order of levels rules the report: its lists, and the sign of every
+// difference, a - b in that order; a level left out or unknown is refused.
+TEST(SdtreportGroup, LevelsOrderEveryDifference)
+{
+    const std::vector<std::string> base = {"group", GroupFixture("study.csv"), "--group", "group"};
+    const ProgramRun first = RunSdtreport(base);
+    std::vector<std::string> args = base;
+    for (const char* levels : {"condition=high,mid,low", "group=control,patient"}) {
+        args.insert(args.end(), {"--levels", levels});
+    }
+    const ProgramRun ordered = RunSdtreport(args);
+    EXPECT_EQ(ordered.status, first.status);
+    EXPECT_TRUE(
+        ordered.out.starts_with("Group analysis of 12 participants in 3 conditions (high, mid, low), groups "
+                                "control: 6, patient: 6\n"))
+        << ordered.out;
+    const struct {
+        const char* before;
+        const char* after;
+    } flipped[] = {
+        {"low - high: t(8) = -9.811", "high - low: t(8) = 9.811"},
+        {"difference -1.107 (95% interval -1.367 to -0.8465)", "difference 1.107 (95% interval 0.8465 to 1.367)"},
+        {"Between groups (patient - control)", "Between groups (control - patient)"},
+        {"low: Welch t(7.49) = -1.422", "low: Welch t(7.49) = 1.422"},
+    };
+    for (const auto& f : flipped) {
+        EXPECT_NE(first.out.find(f.before), std::string::npos) << f.before;
+        EXPECT_NE(ordered.out.find(f.after), std::string::npos) << f.after;
+    }
+
+    const struct {
+        const char* levels;
+        int status;
+        std::string error;
+    } refused[] = {
+        {"condition=high,mid", 2,
+         "line 1: --levels condition leaves out \"low\", a condition of the table: name every level once"},
+        {"condition=high,mid,low,none", 2,
+         "line 1: --levels condition names \"none\", which is not a condition of the table"},
+        {"group=control", 2,
+         "line 1: --levels group leaves out \"patient\", a group of the table: name every level once"},
+        {"condition=low,low", 2, "--levels condition names \"low\" twice"},
+        {"condition=low,,mid", 2, "--levels condition has an empty level: a comma too many?"},
+        {"block=1,2", 2, "--levels takes condition=LEVEL,LEVEL,... or group=LEVEL,LEVEL,..., not \"block=1,2\""},
+    };
+    for (const auto& c : refused) {
+        std::vector<std::string> bad = base;
+        bad.insert(bad.end(), {"--levels", c.levels});
+        const ProgramRun o = RunSdtreport(bad);
+        EXPECT_EQ(o.status, c.status) << c.levels;
+        EXPECT_NE(o.err.find(c.error), std::string::npos) << o.err;
+    }
+}
+
 TEST(SdtreportGroup, ATableThatCannotBeWrittenLeavesTheOldSet)
 {
     const fs::path folder = fs::path(testing::TempDir()) / "group-unwritable";

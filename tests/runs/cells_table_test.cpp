@@ -1,7 +1,6 @@
 // sdtreport cells: trial logs and count tables into cells, what it refuses
 // and why, and its indices against the study table's.
 #include "runs/cells_table.h"
-#include "app/problem_words.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/problem_words.h"
 #include "runs/group_data.h"
 #include "runs/study_table.h"
 
@@ -460,6 +460,53 @@ TEST(Cells, IndicesAreTheStudyTablesBitForBit)
             const auto row = Split(line);
             // h1 ... bdoubleprime1 against h ... bdoubleprime.
             for (std::size_t k = 0; k < 13; ++k) EXPECT_EQ(cell[8 + k], row[k]) << cell[0] << " value " << k;
+        }
+    }
+}
+
+// The conditions take the order asked for: numbered in it, and each
+// participant's cells in it; the groups' order is kept for the analysis.
+TEST(Cells, LevelsInTheOrderAskedFor)
+{
+    const std::string log = "pid,cond,team,stim,resp\np1,b,x,1,1\np1,a,x,0,0\np1,c,x,1,0\np2,a,y,1,1\np2,b,y,0,1\n";
+    CellsInput input;
+    input.columns[static_cast<std::size_t>(Role::Group)] = "team";
+    input.conditionOrder = {"c", "b", "a"};
+    input.groupOrder = {"y", "x"};
+    table::StringSource source(log);
+    const runs::Cells cells = ReadCells(source, input, {});
+    EXPECT_EQ(cells.conditions, (std::vector<std::string>{"c", "b", "a"}));
+    std::string order;
+    for (const Cell& cell : cells.cells)
+        order += cell.participant + cell.condition + std::to_string(cell.conditionNumber) + " ";
+    EXPECT_EQ(order, "p1c0 p1b1 p1a2 p2b1 p2a2 ");
+    const StudyCells study = ComputeStudyCells(cells, Correction::LogLinear);
+    EXPECT_EQ(study.groups, (std::vector<std::string>{"y", "x"}));
+    EXPECT_EQ(study.groupOf, (std::vector<std::optional<std::size_t>>{1, 0}));
+
+    const struct {
+        std::vector<std::string> conditions, groups;
+        DataProblem problem;
+        Role role;
+        const char* level;
+    } refused[] = {
+        {{"c", "b"}, {}, DataProblem::MissingLevel, Role::Condition, "a"},
+        {{"c", "b", "a", "d"}, {}, DataProblem::UnknownLevel, Role::Condition, "d"},
+        {{}, {"x"}, DataProblem::MissingLevel, Role::Group, "y"},
+        {{}, {"x", "y", "z"}, DataProblem::UnknownLevel, Role::Group, "z"},
+    };
+    for (const auto& c : refused) {
+        CellsInput bad = input;
+        bad.conditionOrder = c.conditions;
+        bad.groupOrder = c.groups;
+        table::StringSource again(log);
+        try {
+            ReadCells(again, bad, {});
+            ADD_FAILURE() << c.level;
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.problem(), c.problem) << c.level;
+            EXPECT_EQ(e.fault().role, c.role) << c.level;
+            EXPECT_EQ(e.fault().value, c.level);
         }
     }
 }

@@ -1,12 +1,13 @@
 // What the study table makes of headers and cells that do not say what they
 // seem to: each is refused with a message naming what is wrong.
 #include "runs/study_table.h"
-#include "app/problem_words.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+
+#include "app/problem_words.h"
 
 namespace sdt::runs {
 namespace {

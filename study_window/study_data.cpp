@@ -324,7 +324,8 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
         const bool compared = options.plotted == group::GroupIndex::C || options.plotted == group::GroupIndex::Lambda ||
                               options.plotted == group::GroupIndex::LnBeta;
         const group::GroupIndex drawn = compared ? options.plotted : group::GroupIndex::DPrime;
-        out.figures.push_back(plot::ForestOf(rows, drawn, options.settings.level));
+        out.figures.push_back(plot::ForestOf(rows, drawn, options.settings.level,
+                                             passThroughNames.empty() ? std::string() : passThroughNames[0]));
         for (const runs::StudyRowResult& row : rows) {
             if (row.verdict.code.empty()) continue;
             const QString line =

@@ -123,6 +123,7 @@ TEST(StudyData, ATwoSessionTableIsComparedRowByRow)
     const auto* forest = std::get_if<plot::ForestFigure>(&outcome.analysis->figures[0]);
     ASSERT_TRUE(forest);
     EXPECT_NE(forest->axisLabel.find("c"), std::string::npos);
+    EXPECT_EQ(forest->title, "c, session 1 \u2212 session 2 by id");  // as the terminal titles it
     EXPECT_EQ(outcome.analysis->messages.at(0),
               "Line 3 (S02): the hit rate of session 1 is 1 and has no normal deviate; a correction (under "
               "Correction) gives the indices that need it");

@@ -10,6 +10,8 @@
 #include "analysis/study/columns.h"
 #include "fuzz/table_fuzz.h"
 #include "runs/study_table.h"
+#include "table/byte_source.h"
+#include "table/csv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -37,9 +39,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
     if (!out) return 0;
 
-    const char delimiter = out->find("h1;f1;") != std::string::npos     ? ';'
-                           : out->find("h1\tf1\t") != std::string::npos ? '\t'
-                                                                        : ',';
+    // The output's delimiter is the one that ends its header in the three
+    // columns every study row ends in; a field of the data cannot fake it.
+    char delimiter = ',';
+    for (char candidate : {',', ';', '\t'}) {
+        sdt::table::StringSource source(*out);
+        sdt::table::CsvReader reader(source, candidate);
+        sdt::table::CsvRecord header;
+        try {
+            if (!reader.Next(header) || header.size() < 3) continue;
+        } catch (const sdt::table::TableError&) {
+            continue;
+        }
+        const std::size_t n = header.size();
+        if (header[n - 3] == "correction" && header[n - 2] == "error_code" && header[n - 1] == "error") {
+            delimiter = candidate;
+            break;
+        }
+    }
     const long rows = fuzz::Records(*out, delimiter, [](const sdt::table::CsvRecord& record, long index) {
         if (index == 0) return;
         if (record.size() < sdt::study::Columns().size() + 3) std::abort();

@@ -1,0 +1,61 @@
+// The split-plot ANOVA against the classic sums of squares of a balanced
+// design, worked from cell means without contrasts.
+#include "analysis/group/mixed.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace sdt::group {
+namespace {
+
+TEST(MixedAnova, BalancedDesignGivesTheClassicSumsOfSquares)
+{
+    const GroupedRows groups = {{{1.0L, 2.0L, 4.0L}, {2.0L, 2.5L, 3.0L}, {1.5L, 3.5L, 4.5L}, {0.5L, 1.0L, 3.5L}},
+                                {{2.0L, 2.2L, 2.1L}, {3.0L, 3.5L, 3.1L}, {2.5L, 2.0L, 3.3L}, {1.0L, 1.9L, 1.2L}}};
+    const std::size_t g = 2, n = 4, k = 3, total = g * n;
+    long double grand = 0;
+    std::vector<long double> groupMean(g, 0), conditionMean(k, 0);
+    std::vector<std::vector<long double>> cellMean(g, std::vector<long double>(k, 0));
+    for (std::size_t a = 0; a < g; ++a) {
+        for (const auto& row : groups[a]) {
+            for (std::size_t j = 0; j < k; ++j) {
+                grand += row[j] / (total * k);
+                groupMean[a] += row[j] / (n * k);
+                conditionMean[j] += row[j] / total;
+                cellMean[a][j] += row[j] / n;
+            }
+        }
+    }
+    long double ssGroup = 0, ssSubjects = 0, ssCondition = 0, ssInteraction = 0, ssError = 0;
+    for (std::size_t j = 0; j < k; ++j) ssCondition += total * std::pow(conditionMean[j] - grand, 2);
+    for (std::size_t a = 0; a < g; ++a) {
+        ssGroup += n * k * std::pow(groupMean[a] - grand, 2);
+        for (std::size_t j = 0; j < k; ++j) {
+            ssInteraction += n * std::pow(cellMean[a][j] - groupMean[a] - conditionMean[j] + grand, 2);
+        }
+        for (const auto& row : groups[a]) {
+            const long double own = (row[0] + row[1] + row[2]) / k;
+            ssSubjects += k * std::pow(own - groupMean[a], 2);
+            for (std::size_t j = 0; j < k; ++j) ssError += std::pow(row[j] - own - cellMean[a][j] + groupMean[a], 2);
+        }
+    }
+    const MixedAnova m = MixedDesignAnova(groups);
+    const long double errorDf = total - g;
+    const auto near = [](long double a, long double b) { return std::fabs(a - b) <= 1e-15L * std::fabs(b); };
+    EXPECT_TRUE(near(*m.group.statistic, (ssGroup / (g - 1)) / (ssSubjects / errorDf)));
+    EXPECT_TRUE(near(*m.condition.test.statistic, (ssCondition / (k - 1)) / (ssError / (errorDf * (k - 1)))));
+    EXPECT_TRUE(near(*m.interaction.test.statistic,
+                     (ssInteraction / ((g - 1) * (k - 1))) / (ssError / (errorDf * (k - 1)))));
+    const long double errors = ssSubjects + ssError;
+    EXPECT_TRUE(near(*m.group.effect, ssGroup / (ssGroup + ssInteraction + errors)));
+    EXPECT_TRUE(near(*m.condition.test.effect, ssCondition / (ssCondition + ssGroup + ssInteraction + errors)));
+    EXPECT_EQ(*m.condition.test.df2, errorDf * (k - 1));
+    ASSERT_TRUE(m.mauchly);
+    EXPECT_GT(m.mauchly->w, 0);
+    EXPECT_LE(m.mauchly->w, 1);
+    EXPECT_EQ(m.mauchly->df, 2);
+}
+
+}  // namespace
+}  // namespace sdt::group

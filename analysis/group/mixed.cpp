@@ -96,8 +96,8 @@ std::optional<Sphericity> Mauchly(const Matrix& error, long double n)
     return s;
 }
 
-void SetWithin(WithinTerm& term, long double ss, long double df1, long double ssError, long double df2,
-               long double gg, long double hf)
+void SetWithin(WithinTerm& term, long double ss, long double df1, long double ssError, long double df2, long double gg,
+               long double hf)
 {
     TestResult& r = term.test;
     r.df1 = df1;
@@ -137,7 +137,7 @@ MixedAnova MixedDesignAnova(const GroupedRows& groups)
 
     // Each participant as the mean of the conditions (scaled to unit length)
     // and the k - 1 contrasts; each group's means of them.
-    std::vector<std::vector<long double>> level(g);               // m_i by group
+    std::vector<std::vector<long double>> level(g);                  // m_i by group
     std::vector<std::vector<std::vector<long double>>> contrast(g);  // z_i by group
     std::vector<long double> levelMean(g);
     std::vector<std::vector<long double>> contrastMean(g, std::vector<long double>(p));

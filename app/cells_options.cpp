@@ -27,18 +27,13 @@ void ReadLevels(std::string_view text, runs::CellsInput& input)
     if (!order || equals == std::string_view::npos) {
         throw UsageProblem("--levels takes condition=LEVEL,LEVEL,... or group=LEVEL,LEVEL,..., not " + Quoted(text));
     }
-    std::vector<std::string> levels;
-    for (std::string_view rest = text.substr(equals + 1);;) {
-        const std::size_t comma = rest.find(',');
-        const std::string level(table::Trimmed(rest.substr(0, comma)));
-        if (level.empty())
+    std::vector<std::string> levels = table::CommaList(text.substr(equals + 1));
+    for (auto level = levels.begin(); level != levels.end(); ++level) {
+        if (level->empty())
             throw UsageProblem("--levels " + std::string(factor) + " has an empty level: a comma too many?");
-        if (std::find(levels.begin(), levels.end(), level) != levels.end()) {
-            throw UsageProblem("--levels " + std::string(factor) + " names " + Quoted(level) + " twice");
+        if (std::find(levels.begin(), level, *level) != level) {
+            throw UsageProblem("--levels " + std::string(factor) + " names " + Quoted(*level) + " twice");
         }
-        levels.push_back(level);
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
     }
     *order = std::move(levels);
 }

@@ -10,6 +10,7 @@
 #include "plot/study_figures.h"
 #include "runs/roc_run.h"
 #include "runs/trial_values.h"
+#include "table/text.h"
 
 namespace sdt::terminal {
 
@@ -110,15 +111,9 @@ int RunRoc(const Arguments& arguments)
                     }
                 }
             } else if (option.name == "--signal-counts" || option.name == "--noise-counts") {
-                std::vector<std::string> columns;
-                for (std::string_view rest = option.value;;) {
-                    const std::size_t comma = rest.find(',');
-                    columns.emplace_back(rest.substr(0, comma));
-                    if (columns.back().empty()) {
-                        throw UsageProblem(std::string(option.name) + " has an empty column name: a comma too many?");
-                    }
-                    if (comma == std::string_view::npos) break;
-                    rest.remove_prefix(comma + 1);
+                std::vector<std::string> columns = table::CommaList(option.value);
+                if (std::find(columns.begin(), columns.end(), std::string()) != columns.end()) {
+                    throw UsageProblem(std::string(option.name) + " has an empty column name: a comma too many?");
                 }
                 (option.name == "--signal-counts" ? options.cells.input.signalCounts
                                                   : options.cells.input.noiseCounts) = std::move(columns);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace sdt::table {
 
@@ -10,6 +12,19 @@ inline std::string_view Trimmed(std::string_view text)
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// "A,B,C" as its fields, each trimmed, their case kept; an empty field
+// (a comma too many) stays, for the caller to refuse.
+inline std::vector<std::string> CommaList(std::string_view text)
+{
+    std::vector<std::string> fields;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        fields.emplace_back(Trimmed(text.substr(0, comma)));
+        if (comma == std::string_view::npos) return fields;
+        text.remove_prefix(comma + 1);
+    }
 }
 
 }  // namespace sdt::table

@@ -1,5 +1,6 @@
 #include "analysis/ratings/counts.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace sdt::ratings {
@@ -7,6 +8,13 @@ namespace sdt::ratings {
 long double Total(const std::vector<long double>& counts)
 {
     return std::accumulate(counts.begin(), counts.end(), 0.0L);
+}
+
+long double MultinomialConstant(const std::vector<long double>& counts)
+{
+    long double c = std::lgamma(Total(counts) + 1);
+    for (long double n : counts) c -= std::lgamma(n + 1);
+    return c;
 }
 
 std::vector<std::size_t> UsedLevels(const RatingCounts& counts)

@@ -14,6 +14,10 @@ struct RatingCounts {
 
 long double Total(const std::vector<long double>& counts);
 
+// log(n! / (n_1! ... n_K!)): a multinomial likelihood's constant, which every
+// log likelihood reported includes.
+long double MultinomialConstant(const std::vector<long double>& counts);
+
 // The levels some trial of the cell used, in order: the scale a model is fitted on.
 std::vector<std::size_t> UsedLevels(const RatingCounts& counts);
 

@@ -34,16 +34,6 @@ Side SideOf(const RatingCounts& counts, bool yes)
     return side;
 }
 
-long double MultinomialConstant(const std::vector<long double>& counts)
-{
-    long double total = 0, c = 0;
-    for (long double n : counts) {
-        total += n;
-        c -= std::lgamma(n + 1);
-    }
-    return c + std::lgamma(total + 1);
-}
-
 // x: meta-d', then each side's criteria from the middle outwards, as
 // distances beyond the type-1 criterion (positive, increasing).
 struct Meta {

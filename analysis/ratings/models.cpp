@@ -18,13 +18,6 @@ namespace {
 // Locations this far out in noise SDs are certainty in any data.
 constexpr long double kLocationBound = 30;
 
-long double MultinomialConstant(const std::vector<long double>& counts)
-{
-    long double c = std::lgamma(Total(counts) + 1);
-    for (long double n : counts) c -= std::lgamma(n + 1);
-    return c;
-}
-
 RatingCounts Collapsed(const RatingCounts& counts, const std::vector<std::size_t>& used)
 {
     RatingCounts c;
@@ -308,18 +301,17 @@ RatingFit FitWithinTheScale(RatingModel model, const RatingCounts& counts)
     if (model == RatingModel::DualProcess) {
         // R_o = 0 is the equal-variance model: where the likelihood falls
         // as R_o leaves 0 from there, that is the dual process's maximum.
-        const RatingFit equal = FitRatingModel(RatingModel::EqualVariance, counts);
-        if (equal.state == FitState::Unbounded) {
-            fit.state = FitState::Unbounded;
-            fit.logLikelihood = equal.logLikelihood;
-            SetGoodness(fit, counts, used.size());
-            return fit;
-        }
         const Layout evsd{RatingModel::EqualVariance, 1, layout.thresholds};
         Maximum at = Maximise(Problem{[&](const Vector& x) { return LogLikelihood(evsd, x, c); },
                                       [&](const Vector& x) { return Feasible(evsd, x); },
                                       [&](const Vector& x) { return Unbounded(evsd, x); }},
                               Starts(evsd, c));
+        if (at.unbounded || RunningOff(evsd, at.x, c)) {
+            fit.state = FitState::Unbounded;
+            fit.logLikelihood = at.at.v;
+            SetGoodness(fit, counts, used.size());
+            return fit;
+        }
         Vector x(layout.Size());
         x[0] = 0;
         x.tail(layout.Size() - 1) = at.x;
@@ -335,7 +327,6 @@ RatingFit FitWithinTheScale(RatingModel model, const RatingCounts& counts)
             best.x = x;
             best.at = std::move(there);
             best.converged = at.converged;
-            best.unbounded = at.unbounded;
         }
     } else {
         best = Maximise(problem, Starts(layout, c));

@@ -16,18 +16,6 @@ namespace fs = std::filesystem;
 
 std::string Fixture(const std::string& name) { return std::string(RUNS_FIXTURES) + "/group/" + name; }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
-        std::string line = text.substr(from, end - from);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 TEST(SdtreportModel, FixtureStudyGivesItsReportAndTables)
 {
     const fs::path folder = fs::path(testing::TempDir()) / "model";

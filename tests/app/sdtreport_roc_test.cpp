@@ -18,18 +18,6 @@ const std::string kStudy = std::string(RUNS_FIXTURES) + "/ratings/recognition.cs
 const std::vector<std::string> kRoles = {"--participant", "subject", "--stimulus", "status",
                                          "--condition",   "depth",   "--rating",   "confidence"};
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
-        std::string line = text.substr(from, end - from);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 TEST(SdtreportRoc, FixtureStudyGivesItsReportAndTables)
 {
     const fs::path folder = fs::path(testing::TempDir()) / "roc";

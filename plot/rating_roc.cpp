@@ -53,10 +53,12 @@ void Draw(Canvas& canvas, const RatingRocFigure& figure)
     const double tickRoom = 4 * u + std::max(ValueAxisWidth(canvas, z), ValueAxisWidth(canvas, unit)) + 3 * kGap * u;
     const double below = 4 * u + canvas.TextHeight(kTickSize) + kGap * u + canvas.TextHeight(kLabelSize) + kGap * u;
     const double columns = static_cast<double>(panels);
-    const double byWidth = (area.width() - nameRoom - columns * tickRoom - kGap * u) / columns;
+    // The last panel's right-hand tick label stands half beyond its edge.
+    const double overhang = std::max(ValueAxisWidth(canvas, z), ValueAxisWidth(canvas, unit)) / 2;
+    const double byWidth = (area.width() - nameRoom - columns * tickRoom - overhang - kGap * u) / columns;
     const double byHeight = (area.bottom() - top - heading - 2 * below - legendHeight) / 2;
     const double side = std::max(10 * u, std::min(byWidth, byHeight));
-    const double rowWidth = nameRoom + columns * (tickRoom + side);
+    const double rowWidth = nameRoom + columns * (tickRoom + side) + overhang;
     const double left = area.left() + std::max(0.0, (area.width() - rowWidth) / 2) + nameRoom;
 
     for (std::size_t p = 0; p < figure.panels.size(); ++p) {

@@ -2,6 +2,7 @@
 #include "study_window/problem_words.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
 
 #include "io/atomic_file.h"
@@ -31,6 +33,8 @@
 #include "sdt_version.h"
 #include "study_window/computation.h"
 #include "study_window/options_panel.h"
+#include "study_window/ratings_tab.h"
+#include "study_window/readable.h"
 #include "study_window/results_tabs.h"
 
 namespace sdt::study_window {
@@ -42,6 +46,7 @@ constexpr char kRecentKey[] = "recentFiles";
 constexpr char kFolderKey[] = "lastFolder";
 constexpr char kGeometryKey[] = "geometry";
 constexpr char kStateKey[] = "windowState";
+constexpr char kDigitsKey[] = "shownDigits";
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -132,6 +137,8 @@ void StudyWindow::CreateActions()
         exports->addAction(tr("&Cells as CSV…"), this, [this] { ExportTable(ResultsTabs::Table::Cells); }),
         exports->addAction(tr("&Summary as CSV…"), this, [this] { ExportTable(ResultsTabs::Table::Summary); }),
         exports->addAction(tr("&Tests as CSV…"), this, [this] { ExportTable(ResultsTabs::Table::Tests); }),
+        exports->addAction(tr("R&atings Table as CSV…"), this,
+                           [this] { ExportTable(results_->Ratings()->ShownTable()); }),
         exports->addAction(tr("&Report as Text…"), this, &StudyWindow::ExportReport),
         exports->addAction(tr("&Picture (PNG, SVG, PDF)…"), this, &StudyWindow::ExportPicture),
     };
@@ -152,6 +159,21 @@ void StudyWindow::CreateActions()
         QAction* tab = view->addAction(results_->tabText(i), this, [this, i] { results_->setCurrentIndex(i); });
         tab->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)));
     }
+    view->addSeparator();
+    QMenu* digits = view->addMenu(tr("Significant &Digits"));
+    auto* digitChoices = new QActionGroup(digits);
+    const int shownDigits = std::clamp(QSettings().value(kDigitsKey, kDefaultShownDigits).toInt(), kFewestShownDigits,
+                                       kMostShownDigits);
+    for (int n = kFewestShownDigits; n <= kMostShownDigits; ++n) {
+        QAction* choice = digits->addAction(QString::number(n), this, [this, n] {
+            QSettings().setValue(kDigitsKey, n);
+            results_->SetDigits(n);
+        });
+        choice->setCheckable(true);
+        choice->setChecked(n == shownDigits);
+        digitChoices->addAction(choice);
+    }
+    results_->SetDigits(shownDigits);
     view->addSeparator();
     for (QDockWidget* dock : findChildren<QDockWidget*>()) view->addAction(dock->toggleViewAction());
 
@@ -274,7 +296,8 @@ void StudyWindow::ShowOutcome(Finished& outcome)
     }
     if (outcome.analysis) {
         notes << outcome.analysis->messages;
-        const std::size_t rows = outcome.analysis->cells.rows.size();
+        const std::size_t rows = outcome.analysis->ratings ? outcome.analysis->ratings->results.size()
+                                                           : outcome.analysis->cells.rows.size();
         results_->Show(std::move(*outcome.analysis), loaded_ && loaded_->studyTable);
         statusBar()->showMessage(loaded_ && loaded_->studyTable
                                      ? tr("%1: %n comparison(s)", "", int(rows)).arg(SourceName(source_))
@@ -314,7 +337,8 @@ void StudyWindow::AddMessage(const QString& text, MessageKind kind)
 
 void StudyWindow::UpdateActions()
 {
-    const bool shown = results_->Shown().figures.size() + results_->Shown().cells.rows.size() > 0;
+    const Analysis& analysis = results_->Shown();
+    const bool shown = analysis.figures.size() + analysis.cells.rows.size() > 0 || analysis.ratings;
     exportShownAction_->setEnabled(shown);
     for (QAction* action : exportActions_) action->setEnabled(shown);
     cancelAction_->setEnabled(computation_->Reading());
@@ -398,9 +422,7 @@ void StudyWindow::ExportTable(ResultsTabs::Table kind)
 {
     const Analysis& shown = results_->Shown();
     const std::string bytes = ExportBytes(shown, kind);
-    const QString name = kind == ResultsTabs::Table::Cells     ? QStringLiteral("cells.csv")
-                         : kind == ResultsTabs::Table::Summary ? QStringLiteral("summary.csv")
-                                                               : QStringLiteral("tests.csv");
+    const QString name = ExportName(kind);
     if (bytes.empty()) {
         statusBar()->showMessage(tr("That table is empty for this data."), 5000);
         return;
@@ -468,9 +490,10 @@ void StudyWindow::About()
     QMessageBox::about(this, tr("About sdtstudy"),
                        tr("<h3>sdtstudy %1</h3>"
                           "<p>Signal detection theory for a study's data: each participant's cells, "
-                          "the summary and group tests of the indices, and the pictures.</p>"
-                          "<p>The same analyses in a terminal: <tt>sdtreport cells</tt> and "
-                          "<tt>sdtreport group</tt>.</p>")
+                          "the summary and group tests of the indices, the probit mixed model, the ROC "
+                          "analysis of confidence ratings, and the pictures.</p>"
+                          "<p>The same analyses in a terminal: <tt>sdtreport cells</tt>, "
+                          "<tt>sdtreport group</tt>, <tt>sdtreport model</tt> and <tt>sdtreport roc</tt>.</p>")
                            .arg(QString::fromLatin1(kVersion)));
 }
 

@@ -137,7 +137,7 @@ void ModelTab::Show(Outcome outcome)
 {
     fixedModel_->SetTable(nullptr);
     shown_ = std::move(outcome);
-    fixedModel_->SetTable(shown_.run ? &shown_.fixed : nullptr);
+    fixedModel_->SetTable(shown_.run ? &shown_.fixed : nullptr, study::Correction::None, level_);
     fixedView_->resizeColumnsToContents();
     QString text;
     if (shown_.run) {
@@ -164,6 +164,12 @@ void ModelTab::Show(Outcome outcome)
 }
 
 QString ModelTab::ReportText() const { return report_->toPlainText(); }
+
+void ModelTab::SetDigits(int digits)
+{
+    fixedModel_->SetDigits(digits);
+    fixedView_->resizeColumnsToContents();
+}
 
 void ModelTab::UpdateControls()
 {

@@ -37,6 +37,7 @@ public:
     void Cancel();
     bool Fitting() const { return watcher_ != nullptr; }
     QString ReportText() const;
+    void SetDigits(int digits);
 
 private:
     struct Outcome {

@@ -132,9 +132,13 @@ void OptionsPanel::AddColumnsBox(QVBoxLayout* layout)
         roleBoxes_[i] = AddCombo(form, "role-" + QString::fromUtf8(code.data(), qsizetype(code.size())),
                                  RoleLabel(role) + ':', tr("The column that holds this role"),
                                  &OptionsPanel::readingChanged);
-        // Rating logs have no analysis in this window yet.
-        if (role == Role::Rating || role == Role::Confidence) form->setRowVisible(roleBoxes_[i], false);
     }
+    roleBoxes_[static_cast<std::size_t>(Role::Rating)]->setToolTip(
+        tr("A confidence rating on one scale, from the surest noise to the surest signal: the Ratings tab analyses "
+           "it"));
+    roleBoxes_[static_cast<std::size_t>(Role::Confidence)]->setToolTip(
+        tr("A confidence beside the yes/no response, the surest the highest: the Ratings tab analyses the two as "
+           "one scale"));
     delimiterBox_ = AddCombo(form, "delimiter", tr("Separator:"), tr("What separates the fields of a row"),
                              &OptionsPanel::readingChanged);
     delimiterBox_->addItem(tr("Found from the header"), 0);
@@ -181,6 +185,9 @@ void OptionsPanel::AddValuesBox(QVBoxLayout* layout)
     noiseEdit_ = edit("noise", tr("Noise values:"), tr("0, no, noise, lure, new, ..."), pairTip);
     yesEdit_ = edit("yes", tr("Yes values:"), tr("1, yes, y, old, ..."), pairTip);
     noEdit_ = edit("no", tr("No values:"), tr("0, no, n, new, ..."), pairTip);
+    ratingOrderEdit_ = edit("rating-order", tr("Rating order:"), tr("sure new, maybe new, maybe old, sure old"),
+                            tr("The ratings' values from the surest noise to the surest signal, separated by commas; "
+                               "without them numbers are ordered from the lowest up"));
     missingBox_ = AddCombo(form, "missing", tr("No response:"), tr("What a trial without a response counts as"),
                            &OptionsPanel::readingChanged);
     missingBox_->addItem(tr("Set the row aside"), static_cast<int>(runs::MissingResponse::Refuse));
@@ -338,6 +345,22 @@ ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) c
     input.stimulus = pair(signalEdit_, noiseEdit_, tr("Signal values"), tr("Noise values"));
     input.response = pair(yesEdit_, noEdit_, tr("Yes values"), tr("No values"));
     input.missing = static_cast<runs::MissingResponse>(missingBox_->currentData().toInt());
+    input.ratingOrder = Words(ratingOrderEdit_);
+    for (auto at = input.ratingOrder.begin(); at != input.ratingOrder.end(); ++at) {
+        const bool empty = at->empty();
+        if (!empty && std::find(input.ratingOrder.begin(), at, *at) == at) continue;
+        problems << (empty ? tr("The rating order has an empty value: a comma too many? Until it is gone numbers are "
+                                "ordered from the lowest up")
+                           : tr("The rating order names \"%1\" twice; until it names it once numbers are ordered "
+                                "from the lowest up")
+                                 .arg(QString::fromStdString(*at)));
+        input.ratingOrder.clear();
+        break;
+    }
+    if (!input.columns[static_cast<std::size_t>(Role::Rating)].empty() &&
+        !input.columns[static_cast<std::size_t>(Role::Confidence)].empty()) {
+        problems << tr("A Rating and a Confidence column are two ways to give the ratings; the Rating column is read");
+    }
     const QString where = newTable ? QString() : whereEdit_->text();
     for (const QString& text : where.split(';', Qt::SkipEmptyParts)) {
         if (text.trimmed().isEmpty()) continue;

@@ -58,6 +58,7 @@ private:
     QLineEdit* noiseEdit_ = nullptr;
     QLineEdit* yesEdit_ = nullptr;
     QLineEdit* noEdit_ = nullptr;
+    QLineEdit* ratingOrderEdit_ = nullptr;
     QComboBox* missingBox_ = nullptr;
     QLineEdit* whereEdit_ = nullptr;
     QComboBox* correctionBox_ = nullptr;

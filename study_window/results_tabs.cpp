@@ -14,6 +14,7 @@
 
 #include "study_window/model_tab.h"
 #include "study_window/plot_view.h"
+#include "study_window/ratings_tab.h"
 #include "study_window/table_model.h"
 
 namespace sdt::study_window {
@@ -26,7 +27,8 @@ std::string TitleOf(const plot::Figure& figure)
 }
 
 // The selected cells in the order the view shows them, with the header
-// where whole columns are selected; the whole table where nothing is.
+// where whole columns are selected; the whole table where nothing is. The
+// texts are the exports' own, unrounded, for a spreadsheet to take.
 TextTable SelectedRows(const QTableView* view)
 {
     const QAbstractItemModel* model = view->model();
@@ -46,13 +48,17 @@ TextTable SelectedRows(const QTableView* view)
     TextTable table;
     if (whole) {
         std::vector<std::string>& header = table.emplace_back();
-        for (int c : columns) header.push_back(model->headerData(c, Qt::Horizontal).toString().toStdString());
+        for (int c : columns) {
+            header.push_back(
+                model->headerData(c, Qt::Horizontal, FieldTableModel::kExactRole).toString().toStdString());
+        }
     }
     for (int r : rows) {
         std::vector<std::string>& row = table.emplace_back();
         for (int c : columns) {
             const bool taken = selected.isEmpty() || chosen.count({r, c});
-            row.push_back(taken ? model->index(r, c).data().toString().toStdString() : std::string());
+            row.push_back(taken ? model->index(r, c).data(FieldTableModel::kExactRole).toString().toStdString()
+                                : std::string());
         }
     }
     return table;
@@ -74,7 +80,8 @@ ResultsTabs::ResultsTabs(QWidget* parent) : QTabWidget(parent)
     report_ = new QPlainTextEdit(testsPage_);
     report_->setObjectName("report");
     report_->setReadOnly(true);
-    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long line wraps rather than hide its end past the pane's edge.
+    report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     testsView_ = AddTable(testsModel_, "tests");
     testsView_->setParent(testsPage_);
@@ -99,6 +106,9 @@ ResultsTabs::ResultsTabs(QWidget* parent) : QTabWidget(parent)
     addTab(plotPage_, tr("&Plot"));
     model_ = new ModelTab(this);
     addTab(model_, tr("Mo&del"));
+    ratings_ = new RatingsTab(this);
+    ratings_->setObjectName("ratings");
+    addTab(ratings_, tr("Rati&ngs"));
 }
 
 QTableView* ResultsTabs::AddTable(FieldTableModel* model, const QString& name)
@@ -123,17 +133,27 @@ void ResultsTabs::Show(Analysis analysis, bool studyTable)
 {
     for (FieldTableModel* model : {cellsModel_, summaryModel_, testsModel_}) model->SetTable(nullptr);
     analysis_ = std::move(analysis);
-    cellsModel_->SetTable(&analysis_.cells, analysis_.correction);
-    summaryModel_->SetTable(&analysis_.summary);
-    testsModel_->SetTable(&analysis_.tests);
+    cellsModel_->SetTable(&analysis_.cells, analysis_.correction, analysis_.level);
+    summaryModel_->SetTable(&analysis_.summary, study::Correction::None, analysis_.level);
+    testsModel_->SetTable(&analysis_.tests, study::Correction::None, analysis_.level);
     for (QTableView* view : {cellsView_, summaryView_, testsView_}) view->resizeColumnsToContents();
     QString report;
     for (const std::string& line : analysis_.report) report += QString::fromStdString(line) + '\n';
     report_->setPlainText(report);
-    setTabEnabled(indexOf(summaryView_), !studyTable);
-    setTabEnabled(indexOf(testsPage_), !studyTable);
+    // A rating study is analysed in its own tab; back from it, the cells. The
+    // tab is chosen before others are disabled, which would move it on.
+    const bool rated = analysis_.ratings != nullptr;
+    const QWidget* before = currentWidget();
+    setTabEnabled(indexOf(rated ? static_cast<QWidget*>(ratings_) : cellsView_), true);
+    if (rated && before != plotPage_) setCurrentWidget(ratings_);
+    if (!rated && before == ratings_) setCurrentWidget(cellsView_);
+    setTabEnabled(indexOf(cellsView_), !rated);
+    setTabEnabled(indexOf(summaryView_), !studyTable && !rated);
+    setTabEnabled(indexOf(testsPage_), !studyTable && !rated);
     setTabEnabled(indexOf(model_), analysis_.run != nullptr);
+    setTabEnabled(indexOf(ratings_), rated);
     model_->SetStudy(analysis_.run, analysis_.level);
+    ratings_->Show(analysis_);
     const int chosen = figureBox_->currentIndex();
     QSignalBlocker quiet(figureBox_);
     figureBox_->clear();
@@ -143,6 +163,15 @@ void ResultsTabs::Show(Analysis analysis, bool studyTable)
 }
 
 void ResultsTabs::Clear() { Show({}, false); }
+
+void ResultsTabs::SetDigits(int digits)
+{
+    for (FieldTableModel* model : {cellsModel_, summaryModel_, testsModel_}) model->SetDigits(digits);
+    model_->SetDigits(digits);
+    ratings_->SetDigits(digits);
+    for (QTableView* view : {cellsView_, summaryView_, testsView_, ratings_->TableView()})
+        view->resizeColumnsToContents();
+}
 
 void ResultsTabs::ShowFigure(int index)
 {
@@ -154,6 +183,10 @@ void ResultsTabs::ShowFigure(int index)
 QString ResultsTabs::CopiedText() const
 {
     const QWidget* page = currentWidget();
+    if (page == ratings_ && ratings_->Report()->hasFocus()) {
+        QString selected = ratings_->Report()->textCursor().selectedText();
+        return selected.isEmpty() ? ratings_->Report()->toPlainText() : selected.replace(QChar(0x2029), '\n');
+    }
     if (page == testsPage_ && !testsView_->hasFocus()) {
         QString selected = report_->textCursor().selectedText();
         // The cursor gives a paragraph break as U+2029.
@@ -162,6 +195,7 @@ QString ResultsTabs::CopiedText() const
     const QTableView* view = page == cellsView_     ? cellsView_
                              : page == summaryView_ ? summaryView_
                              : page == testsPage_   ? testsView_
+                             : page == ratings_     ? ratings_->TableView()
                                                     : nullptr;
     if (!view || view->model()->rowCount() == 0) return {};
     return QString::fromStdString(TabSeparated(SelectedRows(view)));
@@ -173,6 +207,7 @@ std::optional<ResultsTabs::Table> ResultsTabs::ShownTable() const
     if (page == cellsView_) return Table::Cells;
     if (page == summaryView_) return Table::Summary;
     if (page == testsPage_) return Table::Tests;
+    if (page == ratings_) return ratings_->ShownTable();
     return std::nullopt;
 }
 

@@ -15,9 +15,10 @@ namespace sdt::study_window {
 class PlotView;
 class FieldTableModel;
 class ModelTab;
+class RatingsTab;
 
 // The tabs of results: Cells, Summary, Tests (the report above the tests
-// table), Plot and Model.
+// table), Plot and Model; or, for a rating study, Plot and Ratings.
 class ResultsTabs : public QTabWidget {
     Q_OBJECT
 public:
@@ -40,7 +41,10 @@ public:
     std::optional<plot::Figure> ShownFigure() const;
     QImage PlotImage() const;
     const Analysis& Shown() const { return analysis_; }
+    // Significant digits of every table's numbers.
+    void SetDigits(int digits);
     ModelTab* Model() const { return model_; }
+    RatingsTab* Ratings() const { return ratings_; }
 
 private:
     QTableView* AddTable(FieldTableModel* model, const QString& name);
@@ -58,6 +62,7 @@ private:
     QComboBox* figureBox_;
     PlotView* plot_;
     ModelTab* model_;
+    RatingsTab* ratings_;
     Analysis analysis_;
 };
 

@@ -169,6 +169,36 @@ ShownTable Shown(const table::OutputTable& output, char decimal)
     return {output.columns, table::AllRows(output), decimal};
 }
 
+// What the reading left out or could not take, whatever the analysis.
+void ReadingNotes(const runs::Cells& cells, QStringList& notes)
+{
+    if (cells.cells.empty()) {
+        notes << (cells.rowsRead == 0 ? Problems::tr("The table has no rows after its header.")
+                  : cells.rows == 0   ? Problems::tr("No rows are left after the rows to keep.")
+                                      : Problems::tr("No cells: every row was set aside or left out."));
+    }
+    if (cells.trialsLeftOut > 0) {
+        const int left = int(std::min<std::uint64_t>(cells.trialsLeftOut, INT_MAX));
+        notes << (cells.ratingLevels.empty()
+                      ? Problems::tr("%n trial(s) without a response or stimulus were left out.", "", left)
+                      : Problems::tr("%n trial(s) without a rating or stimulus were left out.", "", left));
+    }
+    if (cells.trialsCountedNo > 0) {
+        notes << Problems::tr("%n trial(s) without a response counted as no.", "",
+                              int(std::min<std::uint64_t>(cells.trialsCountedNo, INT_MAX)));
+    }
+    if (cells.rowsNotNumber > 0 && cells.firstNotNumber) {
+        const table::NotANumberRow& first = *cells.firstNotNumber;
+        notes << Problems::tr(
+                     "%n row(s) left out by the rows to keep, as column %1 held no number to compare "
+                     "(first on line %2: %3)",
+                     "", int(std::min<std::uint64_t>(cells.rowsNotNumber, INT_MAX)))
+                     .arg(QString::fromStdString(first.column))
+                     .arg(first.line)
+                     .arg(first.value.empty() ? Problems::tr("empty") : QString::fromStdString(first.value));
+    }
+}
+
 void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Analysis& out)
 {
     runs::GroupRequest request;
@@ -187,29 +217,7 @@ void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Anal
     out.figures.push_back(
         plot::ConditionsOf(run->study, run->Drawn(), options.settings.level, plot::DefaultIntervals(run->Drawn())));
     out.figures.push_back(plot::RocOf(run->study));
-    if (cells.cells.empty()) {
-        out.messages << (cells.rowsRead == 0 ? Problems::tr("The table has no rows after its header.")
-                         : cells.rows == 0   ? Problems::tr("No rows are left after the rows to keep.")
-                                             : Problems::tr("No cells: every row was set aside or left out."));
-    }
-    if (cells.trialsLeftOut > 0) {
-        out.messages << Problems::tr("%n trial(s) without a response or stimulus were left out.", "",
-                                     int(std::min<std::uint64_t>(cells.trialsLeftOut, INT_MAX)));
-    }
-    if (cells.trialsCountedNo > 0) {
-        out.messages << Problems::tr("%n trial(s) without a response counted as no.", "",
-                                     int(std::min<std::uint64_t>(cells.trialsCountedNo, INT_MAX)));
-    }
-    if (cells.rowsNotNumber > 0 && cells.firstNotNumber) {
-        const table::NotANumberRow& first = *cells.firstNotNumber;
-        out.messages << Problems::tr(
-                            "%n row(s) left out by the rows to keep, as column %1 held no number to compare "
-                            "(first on line %2: %3)",
-                            "", int(std::min<std::uint64_t>(cells.rowsNotNumber, INT_MAX)))
-                            .arg(QString::fromStdString(first.column))
-                            .arg(first.line)
-                            .arg(first.value.empty() ? Problems::tr("empty") : QString::fromStdString(first.value));
-    }
+    ReadingNotes(cells, out.messages);
     for (std::size_t i = 0; i < run->study.results.size(); ++i) {
         const runs::RowVerdict& verdict = run->study.results[i].verdict;
         if (verdict.code.empty()) continue;
@@ -226,6 +234,35 @@ void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Anal
         out.messages << Problems::tr("%1%2: %3").arg(where, column, VerdictText(verdict));
     }
     out.run = std::move(run);
+}
+
+void AnalyzeRatings(const runs::Cells& cells, const AnalysisOptions& options, Analysis& out)
+{
+    runs::RocRequest request;
+    request.level = options.settings.level;
+    request.tableDigits = options.tableDigits;
+    request.reportDigits = options.reportDigits;
+    auto run = std::make_shared<const runs::RocRun>(runs::RunRoc(cells, request));
+    const char decimal = cells.dialect.decimal;
+    out.dialect = cells.dialect;
+    out.report = run->report;
+    out.ratingPoints = Shown(run->PointsTable(), decimal);
+    out.ratingRoc = Shown(run->RocTable(), decimal);
+    out.ratingFits = Shown(run->FitsTable(), decimal);
+    out.ratingMeta = Shown(run->MetaTable(), decimal);
+    ReadingNotes(cells, out.messages);
+    if (run->problem) {
+        switch (*run->problem) {
+        case runs::RocProblem::NoTrials:
+            // An empty table is said by the notes above.
+            if (!cells.cells.empty()) out.messages << Problems::tr("There are no trials to analyse.");
+            break;
+        case runs::RocProblem::NoRatings: out.messages << Problems::tr("No ratings were read."); break;
+        }
+    } else {
+        out.figures.push_back(plot::RatingRocOf(*run));
+    }
+    out.ratings = std::move(run);
 }
 
 // The first line's columns as the table's dialect splits them, and the roles
@@ -308,6 +345,10 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
     Analysis out;
     out.correction = options.settings.correction;
     out.level = options.settings.level;
+    if (loaded.cells && !loaded.cells->ratingLevels.empty()) {
+        AnalyzeRatings(*loaded.cells, options, out);
+        return out;
+    }
     if (loaded.cells) {
         AnalyzeCells(*loaded.cells, options, out);
         return out;
@@ -385,11 +426,31 @@ bool SameFile(const std::string& a, const std::string& b)
 
 std::string ExportBytes(const Analysis& analysis, TableKind kind)
 {
-    if (!analysis.run) return kind == TableKind::Cells ? analysis.studyCsv : std::string();
+    const runs::GroupRun* run = analysis.run.get();
+    const runs::RocRun* ratings = analysis.ratings.get();
     switch (kind) {
-    case TableKind::Cells: return table::CsvText(analysis.run->CellsTable(), analysis.dialect);
-    case TableKind::Summary: return table::CsvText(analysis.run->SummaryTable(), analysis.dialect);
-    case TableKind::Tests: return table::CsvText(analysis.run->TestsTable(), analysis.dialect);
+    case TableKind::Cells:
+        return run ? table::CsvText(run->CellsTable(), analysis.dialect) : ratings ? std::string() : analysis.studyCsv;
+    case TableKind::Summary: return run ? table::CsvText(run->SummaryTable(), analysis.dialect) : std::string();
+    case TableKind::Tests: return run ? table::CsvText(run->TestsTable(), analysis.dialect) : std::string();
+    case TableKind::RatingPoints: return ratings ? table::CsvText(ratings->PointsTable(), analysis.dialect) : "";
+    case TableKind::RatingRoc: return ratings ? table::CsvText(ratings->RocTable(), analysis.dialect) : "";
+    case TableKind::RatingFits: return ratings ? table::CsvText(ratings->FitsTable(), analysis.dialect) : "";
+    case TableKind::RatingMeta: return ratings ? table::CsvText(ratings->MetaTable(), analysis.dialect) : "";
+    }
+    return {};
+}
+
+QString ExportName(TableKind kind)
+{
+    switch (kind) {
+    case TableKind::Cells: return QStringLiteral("cells.csv");
+    case TableKind::Summary: return QStringLiteral("summary.csv");
+    case TableKind::Tests: return QStringLiteral("tests.csv");
+    case TableKind::RatingPoints: return QStringLiteral("points.csv");
+    case TableKind::RatingRoc: return QStringLiteral("roc.csv");
+    case TableKind::RatingFits: return QStringLiteral("fits.csv");
+    case TableKind::RatingMeta: return QStringLiteral("metad.csv");
     }
     return {};
 }

@@ -16,6 +16,7 @@
 #include "runs/cell_counts.h"
 #include "runs/group_run.h"
 #include "runs/options.h"
+#include "runs/roc_run.h"
 #include "runs/study_table.h"
 
 // What the study window shows, computed without widgets: a table read into
@@ -95,8 +96,11 @@ struct ShownTable {
 // Everything the tabs show, and what an export writes.
 struct Analysis {
     std::shared_ptr<const runs::GroupRun> run;  // a study's cells analysed, where they were
-    std::string studyCsv;                       // a two-session table's results, as the terminal tool writes them
-    table::CsvDialect dialect;                  // the table's, which its exports keep
+    // A rating study's cells analysed in its stead: ROC, model fits and meta-d'.
+    std::shared_ptr<const runs::RocRun> ratings;
+    ShownTable ratingPoints, ratingRoc, ratingFits, ratingMeta;
+    std::string studyCsv;       // a two-session table's results, as the terminal tool writes them
+    table::CsvDialect dialect;  // the table's, which its exports keep
     ShownTable cells, summary, tests;
     std::vector<std::string> report;    // the readable report
     std::vector<plot::Figure> figures;  // conditions and ROC space, or a forest plot
@@ -106,7 +110,9 @@ struct Analysis {
 };
 
 // The bytes an export of one of the tables writes, as the terminal tool writes them.
-enum class TableKind { Cells, Summary, Tests };
+enum class TableKind { Cells, Summary, Tests, RatingPoints, RatingRoc, RatingFits, RatingMeta };
+// The name the terminal tool gives the table's file: "cells.csv", "fits.csv", ...
+QString ExportName(TableKind kind);
 std::string ExportBytes(const Analysis& analysis, TableKind kind);
 
 // Throws Cancelled where the user stops it: a study table is read again.

@@ -6,12 +6,20 @@
 
 namespace sdt::study_window {
 
-void FieldTableModel::SetTable(const ShownTable* table, study::Correction correction)
+void FieldTableModel::SetTable(const ShownTable* table, study::Correction correction, long double level)
 {
     beginResetModel();
     table_ = table && !table->columns.empty() ? table : nullptr;
     correction_ = correction;
+    level_ = level;
     endResetModel();
+}
+
+void FieldTableModel::SetDigits(int digits)
+{
+    if (digits == digits_) return;
+    digits_ = digits;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 int FieldTableModel::rowCount(const QModelIndex& parent) const
@@ -31,9 +39,19 @@ QVariant FieldTableModel::data(const QModelIndex& index, int role) const
     const std::size_t column = static_cast<std::size_t>(index.column());
     if (column >= row.size()) return {};
     const table::Field& field = row[column];
-    if (role == Qt::DisplayRole) {
-        QString text = QString::fromStdString(field.text);
+    const QString name = QString::fromStdString(table_->columns[column]);
+    const auto inDecimal = [&](QString text) {
         return field.number ? text.replace('.', QChar(table_->decimal)) : text;
+    };
+    if (role == Qt::DisplayRole) {
+        return field.number ? inDecimal(ShownNumber(field, name, digits_))
+                            : ShownText(QString::fromStdString(field.text), name, level_);
+    }
+    if (role == kExactRole) return inDecimal(QString::fromStdString(field.text));
+    if (role == Qt::ToolTipRole) {
+        // The value as exported, where the cell shows it rounded or in words.
+        const QString exact = inDecimal(QString::fromStdString(field.text));
+        return exact != data(index, Qt::DisplayRole).toString() ? QVariant(exact) : QVariant();
     }
     if (role == kNumberRole) return field.number ? QVariant(static_cast<double>(*field.number)) : QVariant();
     if (role == Qt::TextAlignmentRole) {
@@ -46,8 +64,13 @@ QVariant FieldTableModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || !table_) return QAbstractTableModel::headerData(section, orientation, role);
     const QString name = QString::fromStdString(table_->columns[static_cast<std::size_t>(section)]);
-    if (role == Qt::DisplayRole) return name;
-    if (role == Qt::ToolTipRole) return ColumnFormula(name, correction_);
+    if (role == Qt::DisplayRole) return ColumnTitle(name, level_);
+    if (role == kExactRole) return name;
+    if (role == Qt::ToolTipRole) {
+        // The name the exports give the column, then what it is.
+        const QString formula = ColumnFormula(name, correction_);
+        return formula.isEmpty() ? name : name + QStringLiteral(": ") + formula;
+    }
     return {};
 }
 

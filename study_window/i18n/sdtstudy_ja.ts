@@ -61,6 +61,329 @@
     </message>
 </context>
 <context>
+    <name>ColumnTitle</name>
+    <message>
+        <source>Participant</source>
+        <translation>参加者</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>群</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>ヒット</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>ミス</translation>
+    </message>
+    <message>
+        <source>False alarms</source>
+        <translation>フォールスアラーム</translation>
+    </message>
+    <message>
+        <source>Correct rejections</source>
+        <translation>正棄却</translation>
+    </message>
+    <message>
+        <source>h (counts)</source>
+        <translation>h（度数から）</translation>
+    </message>
+    <message>
+        <source>f (counts)</source>
+        <translation>f（度数から）</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>ラムダ</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>エラーコード</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>指標</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中央値</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>検定</translation>
+    </message>
+    <message>
+        <source>Level A</source>
+        <translation>水準 A</translation>
+    </message>
+    <message>
+        <source>Level B</source>
+        <translation>水準 B</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>統計量</translation>
+    </message>
+    <message>
+        <source>df (effect)</source>
+        <translation>自由度（効果）</translation>
+    </message>
+    <message>
+        <source>df (error)</source>
+        <translation>自由度（誤差）</translation>
+    </message>
+    <message>
+        <source>p (Holm)</source>
+        <translation>p（Holm）</translation>
+    </message>
+    <message>
+        <source>p (Greenhouse-Geisser)</source>
+        <translation>p（Greenhouse-Geisser）</translation>
+    </message>
+    <message>
+        <source>p (Huynh-Feldt)</source>
+        <translation>p（Huynh-Feldt）</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>推定値</translation>
+    </message>
+    <message>
+        <source>Effect size</source>
+        <translation>効果量</translation>
+    </message>
+    <message>
+        <source>ε (Greenhouse-Geisser)</source>
+        <translation>ε（Greenhouse-Geisser）</translation>
+    </message>
+    <message>
+        <source>ε (Huynh-Feldt)</source>
+        <translation>ε（Huynh-Feldt）</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注記</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>項</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>パラメータ</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Log likelihood</source>
+        <translation>対数尤度</translation>
+    </message>
+    <message>
+        <source>zROC slope (1/σ)</source>
+        <translation>zROC の傾き（1/σ）</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Meta-d′</source>
+        <translation>メタ d′</translation>
+    </message>
+    <message>
+        <source>M-ratio</source>
+        <translation>M 比</translation>
+    </message>
+    <message>
+        <source>M-diff</source>
+        <translation>M 差</translation>
+    </message>
+    <message>
+        <source>Criterion</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Hit rate</source>
+        <translation>ヒット率</translation>
+    </message>
+    <message>
+        <source>False-alarm rate</source>
+        <translation>フォールスアラーム率</translation>
+    </message>
+    <message>
+        <source>zROC slope</source>
+        <translation>zROC の傾き</translation>
+    </message>
+    <message>
+        <source>zROC intercept</source>
+        <translation>zROC の切片</translation>
+    </message>
+    <message>
+        <source>Paired t test</source>
+        <translation>対応のある t 検定</translation>
+    </message>
+    <message>
+        <source>Wilcoxon signed-rank test</source>
+        <translation>Wilcoxon の符号付き順位検定</translation>
+    </message>
+    <message>
+        <source>Repeated-measures ANOVA</source>
+        <translation>反復測定分散分析</translation>
+    </message>
+    <message>
+        <source>Friedman test</source>
+        <translation>Friedman 検定</translation>
+    </message>
+    <message>
+        <source>Pairwise paired t tests</source>
+        <translation>対ごとの対応のある t 検定</translation>
+    </message>
+    <message>
+        <source>Pairwise Wilcoxon tests</source>
+        <translation>対ごとの Wilcoxon 検定</translation>
+    </message>
+    <message>
+        <source>Games-Howell test</source>
+        <translation>Games-Howell 検定</translation>
+    </message>
+    <message>
+        <source>Welch t test</source>
+        <translation>Welch の t 検定</translation>
+    </message>
+    <message>
+        <source>Mann-Whitney test</source>
+        <translation>Mann-Whitney 検定</translation>
+    </message>
+    <message>
+        <source>Welch ANOVA</source>
+        <translation>Welch の分散分析</translation>
+    </message>
+    <message>
+        <source>Kruskal-Wallis test</source>
+        <translation>Kruskal-Wallis 検定</translation>
+    </message>
+    <message>
+        <source>Chi-square of each participant</source>
+        <translation>参加者ごとのカイ二乗</translation>
+    </message>
+    <message>
+        <source>Split-plot ANOVA</source>
+        <translation>分割プロット分散分析</translation>
+    </message>
+    <message>
+        <source>Mauchly&apos;s test of sphericity</source>
+        <translation>Mauchly の球面性検定</translation>
+    </message>
+    <message>
+        <source>%1 CI low</source>
+        <translation>%1 信頼区間下限</translation>
+    </message>
+    <message>
+        <source>%1 CI high</source>
+        <translation>%1 信頼区間上限</translation>
+    </message>
+    <message>
+        <source>%1 CI low, within</source>
+        <translation>%1 信頼区間下限（参加者内）</translation>
+    </message>
+    <message>
+        <source>%1 CI high, within</source>
+        <translation>%1 信頼区間上限（参加者内）</translation>
+    </message>
+    <message>
+        <source>%1: %2 CI low</source>
+        <translation>%1：%2 信頼区間下限</translation>
+    </message>
+    <message>
+        <source>%1: %2 CI high</source>
+        <translation>%1：%2 信頼区間上限</translation>
+    </message>
+    <message>
+        <source>SE of %1</source>
+        <translation>%1 の標準誤差</translation>
+    </message>
+    <message>
+        <source>Equal variance</source>
+        <translation>等分散</translation>
+    </message>
+    <message>
+        <source>Unequal variance</source>
+        <translation>不等分散</translation>
+    </message>
+    <message>
+        <source>Dual process</source>
+        <translation>二過程</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>推定済み</translation>
+    </message>
+    <message>
+        <source>Rₒ at 0</source>
+        <translation>Rₒ が 0</translation>
+    </message>
+    <message>
+        <source>Surest level by recollection alone</source>
+        <translation>最も確かな段階は回想のみ</translation>
+    </message>
+    <message>
+        <source>No finite estimates</source>
+        <translation>有限の推定値なし</translation>
+    </message>
+    <message>
+        <source>Too few levels</source>
+        <translation>段階が少なすぎる</translation>
+    </message>
+    <message>
+        <source>Every trial at one level</source>
+        <translation>全試行が一つの段階</translation>
+    </message>
+    <message>
+        <source>Odd number of levels</source>
+        <translation>段階数が奇数</translation>
+    </message>
+    <message>
+        <source>Yes/no rate of 0 or 1</source>
+        <translation>はい／いいえの率が 0 か 1</translation>
+    </message>
+    <message>
+        <source>d′ of 0</source>
+        <translation>d′ が 0</translation>
+    </message>
+    <message>
+        <source>One confidence level on each side</source>
+        <translation>両側とも確信度が一段階</translation>
+    </message>
+    <message>
+        <source>No finite estimate</source>
+        <translation>有限の推定値なし</translation>
+    </message>
+</context>
+<context>
     <name>Problems</name>
     <message>
         <source>“%1”</source>
@@ -451,6 +774,20 @@
     <message>
         <source>column %1 has more than %2 different ratings: was it chosen by mistake?</source>
         <translation>列 %1 の評定は %2 種類を超えています。列の選び違いではありませんか</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trial(s) without a rating or stimulus were left out.</source>
+        <translation>
+            <numerusform>評定または刺激のない %n 試行を省きました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no trials to analyse.</source>
+        <translation>分析する試行がありません。</translation>
+    </message>
+    <message>
+        <source>No ratings were read.</source>
+        <translation>評定が読み取れませんでした。</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1183,38 @@
         <source>Confidence</source>
         <translation>確信度</translation>
     </message>
+    <message>
+        <source>A confidence rating on one scale, from the surest noise to the surest signal: the Ratings tab analyses it</source>
+        <translation>ノイズに最も確信がある段階から信号に最も確信がある段階までの一つの尺度の確信度評定：評定タブで分析します</translation>
+    </message>
+    <message>
+        <source>A confidence beside the yes/no response, the surest the highest: the Ratings tab analyses the two as one scale</source>
+        <translation>はい／いいえの反応に添えた確信度（最も確かなものが最大）：評定タブで両者を一つの尺度として分析します</translation>
+    </message>
+    <message>
+        <source>Rating order:</source>
+        <translation>評定の順序:</translation>
+    </message>
+    <message>
+        <source>sure new, maybe new, maybe old, sure old</source>
+        <translation>確かに新, たぶん新, たぶん旧, 確かに旧</translation>
+    </message>
+    <message>
+        <source>The ratings&apos; values from the surest noise to the surest signal, separated by commas; without them numbers are ordered from the lowest up</source>
+        <translation>評定の値を、ノイズに最も確信がある値から信号に最も確信がある値までコンマで区切って並べます。指定がなければ数値を小さい順に並べます</translation>
+    </message>
+    <message>
+        <source>The rating order has an empty value: a comma too many? Until it is gone numbers are ordered from the lowest up</source>
+        <translation>評定の順序に空の値があります（コンマが多すぎませんか）。空の値がなくなるまで数値を小さい順に並べます</translation>
+    </message>
+    <message>
+        <source>The rating order names &quot;%1&quot; twice; until it names it once numbers are ordered from the lowest up</source>
+        <translation>評定の順序に「%1」が二度あります。一度だけになるまで数値を小さい順に並べます</translation>
+    </message>
+    <message>
+        <source>A Rating and a Confidence column are two ways to give the ratings; the Rating column is read</source>
+        <translation>評定の列と確信度の列は評定を与える二つの方法です。評定の列を読み取ります</translation>
+    </message>
 </context>
 <context>
     <name>sdt::study_window::PlotView</name>
@@ -860,6 +1229,29 @@
     <message>
         <source>Not drawn: there is not enough memory for this picture.</source>
         <translation>描画しません：この図に必要なメモリが足りません。</translation>
+    </message>
+</context>
+<context>
+    <name>sdt::study_window::RatingsTab</name>
+    <message>
+        <source>Model fits</source>
+        <translation>モデルの当てはめ</translation>
+    </message>
+    <message>
+        <source>Areas under the ROC and zROC lines</source>
+        <translation>ROC 曲線下面積と zROC 直線</translation>
+    </message>
+    <message>
+        <source>Meta-d′</source>
+        <translation>メタ d′</translation>
+    </message>
+    <message>
+        <source>ROC points</source>
+        <translation>ROC の点</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ble:</source>
+        <translation>表(&amp;B):</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1279,10 @@
     <message>
         <source>Mo&amp;del</source>
         <translation>モデル(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Rati&amp;ngs</source>
+        <translation>評定(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -1096,14 +1492,22 @@
         <translation>sdtstudy について</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;sdtstudy %1&lt;/h3&gt;&lt;p&gt;Signal detection theory for a study&apos;s data: each participant&apos;s cells, the summary and group tests of the indices, and the pictures.&lt;/p&gt;&lt;p&gt;The same analyses in a terminal: &lt;tt&gt;sdtreport cells&lt;/tt&gt; and &lt;tt&gt;sdtreport group&lt;/tt&gt;.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;sdtstudy %1&lt;/h3&gt;&lt;p&gt;研究データのための信号検出理論：参加者ごとのセル、指標の要約と群の検定、そして図。&lt;/p&gt;&lt;p&gt;端末で同じ分析をするには &lt;tt&gt;sdtreport cells&lt;/tt&gt; と &lt;tt&gt;sdtreport group&lt;/tt&gt;。&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;sdtstudy %1&lt;/h3&gt;&lt;p&gt;Signal detection theory for a study&apos;s data: each participant&apos;s cells, the summary and group tests of the indices, the probit mixed model, the ROC analysis of confidence ratings, and the pictures.&lt;/p&gt;&lt;p&gt;The same analyses in a terminal: &lt;tt&gt;sdtreport cells&lt;/tt&gt;, &lt;tt&gt;sdtreport group&lt;/tt&gt;, &lt;tt&gt;sdtreport model&lt;/tt&gt; and &lt;tt&gt;sdtreport roc&lt;/tt&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;sdtstudy %1&lt;/h3&gt;&lt;p&gt;研究データのための信号検出理論：参加者ごとのセル、指標の要約と群の検定、プロビット混合モデル、確信度評定の ROC 分析、そして図。&lt;/p&gt;&lt;p&gt;端末で同じ分析をするには &lt;tt&gt;sdtreport cells&lt;/tt&gt;、&lt;tt&gt;sdtreport group&lt;/tt&gt;、&lt;tt&gt;sdtreport model&lt;/tt&gt;、&lt;tt&gt;sdtreport roc&lt;/tt&gt;。&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>and %n more row(s) set aside</source>
         <translation>
             <numerusform>ほかに %n 行を除外しました</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>R&amp;atings Table as CSV…</source>
+        <translation>評定の表を CSV で(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Significant &amp;Digits</source>
+        <translation>有効数字(&amp;D)</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,8 @@
 #include "study_window/application.h"
 #include "study_window/main_window.h"
 #include "study_window/model_tab.h"
+#include "study_window/ratings_tab.h"
+#include "study_window/results_tabs.h"
 #include "study_window/table_model.h"
 #include "table/csv.h"
 #include "tests/read_file.h"
@@ -87,7 +89,7 @@ protected:
     QString Text(const char* table, int row, int column)
     {
         const QAbstractItemModel* model = Named<QTableView>(table)->model();
-        return model->index(row, column).data().toString();
+        return model->index(row, column).data(FieldTableModel::kExactRole).toString();
     }
     QStringList Messages()
     {
@@ -160,6 +162,85 @@ TEST_F(StudyWindowTest, TheModelTakesTheItemsChosen)
     EXPECT_NE(report.find("Random effects (item)"), std::string::npos);
 }
 
+// A rating column chosen, the trials are analysed as ratings in a tab of
+// their own, with the terminal tool's report and tables; the yes/no tabs
+// wait until the rating is set aside again.
+TEST_F(StudyWindowTest, RatingsAreAnalysedInTheirOwnTab)
+{
+    window.OpenFile(QString::fromStdString(Fixture("ratings/recognition.csv")));
+    WaitForWork();
+    EXPECT_EQ(Named<QComboBox>("role-rating")->currentText(), "None") << "a rating is never found by its name";
+    const std::pair<const char*, const char*> roles[] = {{"role-participant", "subject"},
+                                                         {"role-condition", "depth"},
+                                                         {"role-stimulus", "status"},
+                                                         {"role-rating", "confidence"}};
+    for (const auto& [role, column] : roles) {
+        Choose(role, column);
+        WaitForWork();
+    }
+    auto* tabs = window.findChild<ResultsTabs*>();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->currentWidget(), tabs->Ratings());
+    EXPECT_FALSE(tabs->isTabEnabled(tabs->indexOf(Named<QTableView>("cells"))));
+    EXPECT_FALSE(tabs->isTabEnabled(tabs->indexOf(tabs->Model())));
+    const QString report = Named<QPlainTextEdit>("rating-report")->toPlainText();
+    EXPECT_TRUE(
+        report.startsWith("Confidence ratings of 8 participants in 2 conditions, on a scale of 6 levels "
+                          "from \"1\" (surest noise) to \"6\" (surest signal)\n"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("Every model's fit is empty (every trial at one level) in 1 cell (p7 deep)."));
+    // Every cell's three models, the first p0's equal-variance fit in the group found by name.
+    ASSERT_EQ(Rows("rating-view"), 48);
+    EXPECT_EQ(Text("rating-view", 0, 3), "evsd");
+    EXPECT_EQ(Text("rating-view", 0, 10), "0.995279439372654");
+    // Shown rounded under its title, as written in its tooltip, at the digits the View menu sets.
+    const QAbstractItemModel* fitsShown = Named<QTableView>("rating-view")->model();
+    EXPECT_EQ(fitsShown->headerData(10, Qt::Horizontal).toString(), "d\u2032");
+    EXPECT_EQ(fitsShown->index(0, 10).data().toString(), "0.9953");
+    EXPECT_EQ(fitsShown->index(0, 10).data(Qt::ToolTipRole).toString(), "0.995279439372654");
+    Action("6")->trigger();
+    EXPECT_EQ(fitsShown->index(0, 10).data().toString(), "0.995279");
+    EXPECT_EQ(QSettings().value("shownDigits").toInt(), 6);
+    Action("4")->trigger();
+    const std::vector<std::vector<std::string>> fits = CsvRows(ExportBytes(tabs->Shown(), TableKind::RatingFits));
+    ASSERT_EQ(fits.size(), 49u);
+    EXPECT_EQ(fits[0].back(), "state");
+    EXPECT_EQ(tabs->ShownTable(), TableKind::RatingFits);
+    Choose("rating-table", "Meta");
+    EXPECT_EQ(Rows("rating-view"), 16);
+    EXPECT_EQ(tabs->ShownTable(), TableKind::RatingMeta);
+    EXPECT_TRUE(tabs->CopiedText().startsWith("participant\tcondition\tgroup\tdprime\tc\tmeta_dprime\t"));
+    ASSERT_EQ(Named<QComboBox>("figure")->count(), 1);
+    EXPECT_TRUE(plot::HasData(*tabs->ShownFigure()));
+
+    // Words put in order; a value they leave out, or one named twice, is said.
+    auto* order = Named<QLineEdit>("rating-order");
+    const std::pair<const char*, const char*> orders[] = {
+        {"6,5,4,3,2,1", ""},
+        {"1,2,3,4,5", "column confidence holds \u201c6\u201d, which the order of the ratings does not list"},
+        {"1,2,2,3", "The rating order names \"2\" twice"}};
+    for (const auto& [typed, said] : orders) {
+        order->setText(typed);
+        order->setModified(true);
+        emit order->editingFinished();
+        WaitForWork();
+        const QString messages = Messages().join('|');
+        if (*said) {
+            EXPECT_TRUE(messages.contains(said)) << typed << ": " << messages.toStdString();
+        } else {
+            EXPECT_TRUE(Named<QPlainTextEdit>("rating-report")->toPlainText().contains("from \"6\" (surest noise)"))
+                << typed;
+        }
+    }
+
+    Choose("role-rating", "None");
+    WaitForWork();
+    EXPECT_EQ(tabs->currentWidget(), Named<QTableView>("cells"));
+    EXPECT_FALSE(tabs->isTabEnabled(tabs->indexOf(tabs->Ratings())));
+    // A rating log has no yes/no response to read without its rating.
+    EXPECT_TRUE(Messages().join('|').contains("not found: Response or Correct")) << Messages().join('|').toStdString();
+}
+
 TEST_F(StudyWindowTest, AFileShowsItsCellsTestsAndPlotAsTheTerminalTool)
 {
     window.OpenFile(QString::fromStdString(Fixture("group/study.csv")));
@@ -187,13 +268,13 @@ TEST_F(StudyWindowTest, AFileShowsItsCellsTestsAndPlotAsTheTerminalTool)
     const QAbstractItemModel* cells = Named<QTableView>("cells")->model();
     QStringList tips;
     for (int column = 0; column < cells->columnCount(); ++column) {
-        const QString name = cells->headerData(column, Qt::Horizontal).toString();
+        const QString name = cells->headerData(column, Qt::Horizontal, FieldTableModel::kExactRole).toString();
         if (name == "h_raw" || name == "h") {
             tips << cells->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
         }
     }
-    EXPECT_EQ(tips, QStringList({"hit rate: hits / signal trials",
-                                 "hit rate, log-linear: (hits + 0.5) / (signal trials + 1)"}));
+    EXPECT_EQ(tips, QStringList({"h_raw: hit rate: hits / signal trials",
+                                 "h: hit rate, log-linear: (hits + 0.5) / (signal trials + 1)"}));
 
     const QStringList recent = QSettings().value("recentFiles").toStringList();
     ASSERT_FALSE(recent.isEmpty());
@@ -477,7 +558,8 @@ TEST(StudyWindowTables, NumbersSortByValueEmptyCellsLast)
           std::pair{Qt::DescendingOrder, QStringList({"abc", "10,2", "9.75", "9,5", "-1e3", ""})}}) {
         sorted.sort(0, direction);
         QStringList order;
-        for (int row = 0; row < sorted.rowCount(); ++row) order << sorted.index(row, 0).data().toString();
+        for (int row = 0; row < sorted.rowCount(); ++row)
+            order << sorted.index(row, 0).data(FieldTableModel::kExactRole).toString();
         EXPECT_EQ(order, expected) << direction;
     }
     EXPECT_EQ(model.index(0, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
@@ -512,10 +594,12 @@ TEST(StudyWindowTables, RateColumnsTellTheirCorrection)
         FieldTableModel model;
         model.SetTable(&table, c.correction);
         QStringList tips;
+        QStringList named;
         for (int column = 0; column < model.columnCount(); ++column) {
             tips << model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+            named << QString::fromStdString(table.columns[static_cast<std::size_t>(column)]) + ": " + c.tips[column];
         }
-        EXPECT_EQ(tips, c.tips) << static_cast<int>(c.correction);
+        EXPECT_EQ(tips, named) << static_cast<int>(c.correction);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "table/text.h"
+
 namespace sdt::runs {
 
 std::string WordKey(std::string_view text)
@@ -30,13 +32,9 @@ Vocabulary AccuracyWords() { return {{"1", "yes", "y", "true", "correct"}, {"0",
 
 std::vector<std::string> WordList(std::string_view text)
 {
-    std::vector<std::string> words;
-    for (;;) {
-        const std::size_t comma = text.find(',');
-        words.push_back(WordKey(text.substr(0, comma)));
-        if (comma == std::string_view::npos) return words;
-        text.remove_prefix(comma + 1);
-    }
+    std::vector<std::string> words = table::CommaList(text);
+    for (std::string& word : words) word = WordKey(word);
+    return words;
 }
 
 std::optional<VocabularyFault> FindVocabularyFault(const Vocabulary& words)

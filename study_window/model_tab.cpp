@@ -55,15 +55,7 @@ ModelTab::ModelTab(QWidget* parent) : QWidget(parent)
     report_->setLineWrapMode(QPlainTextEdit::NoWrap);
     report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     fixedModel_ = new FieldTableModel(this);
-    fixedView_ = new QTableView(split);
-    fixedView_->setObjectName("model-fixed");
-    auto* sorted = new NumericSortProxy(fixedView_);
-    sorted->setSourceModel(fixedModel_);
-    fixedView_->setModel(sorted);
-    fixedView_->setSortingEnabled(true);
-    fixedView_->sortByColumn(-1, Qt::AscendingOrder);
-    fixedView_->setAlternatingRowColors(true);
-    fixedView_->verticalHeader()->setDefaultSectionSize(fixedView_->fontMetrics().height() + 6);
+    fixedView_ = NewTableView(fixedModel_, "model-fixed", split);
     split->setStretchFactor(0, 3);
     layout->addWidget(split, 1);
 

@@ -58,16 +58,7 @@ RatingsTab::RatingsTab(QWidget* parent) : QWidget(parent)
     report_->setLineWrapMode(QPlainTextEdit::NoWrap);
     report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     model_ = new FieldTableModel(this);
-    view_ = new QTableView(texts);
-    view_->setObjectName("rating-view");
-    auto* sorted = new NumericSortProxy(view_);
-    sorted->setSourceModel(model_);
-    view_->setModel(sorted);
-    view_->setSortingEnabled(true);
-    view_->sortByColumn(-1, Qt::AscendingOrder);
-    view_->setAlternatingRowColors(true);
-    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
-    view_->horizontalHeader()->setResizeContentsPrecision(100);
+    view_ = NewTableView(model_, "rating-view", texts);
     plot_ = new PlotView(sides);
     plot_->setObjectName("rating-plot");
     plot_->setMinimumWidth(240);

@@ -71,9 +71,9 @@ ResultsTabs::ResultsTabs(QWidget* parent) : QTabWidget(parent)
     cellsModel_ = new FieldTableModel(this);
     summaryModel_ = new FieldTableModel(this);
     testsModel_ = new FieldTableModel(this);
-    cellsView_ = AddTable(cellsModel_, "cells");
+    cellsView_ = NewTableView(cellsModel_, "cells", this);
     addTab(cellsView_, tr("&Cells"));
-    summaryView_ = AddTable(summaryModel_, "summary");
+    summaryView_ = NewTableView(summaryModel_, "summary", this);
     addTab(summaryView_, tr("&Summary"));
 
     testsPage_ = new QSplitter(Qt::Vertical, this);
@@ -83,7 +83,7 @@ ResultsTabs::ResultsTabs(QWidget* parent) : QTabWidget(parent)
     // A long line wraps rather than hide its end past the pane's edge.
     report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    testsView_ = AddTable(testsModel_, "tests");
+    testsView_ = NewTableView(testsModel_, "tests", this);
     testsView_->setParent(testsPage_);
     static_cast<QSplitter*>(testsPage_)->setStretchFactor(0, 3);
     static_cast<QSplitter*>(testsPage_)->setStretchFactor(1, 2);
@@ -109,24 +109,6 @@ ResultsTabs::ResultsTabs(QWidget* parent) : QTabWidget(parent)
     ratings_ = new RatingsTab(this);
     ratings_->setObjectName("ratings");
     addTab(ratings_, tr("Rati&ngs"));
-}
-
-QTableView* ResultsTabs::AddTable(FieldTableModel* model, const QString& name)
-{
-    auto* view = new QTableView(this);
-    view->setObjectName(name);
-    auto* sorted = new NumericSortProxy(view);
-    sorted->setSourceModel(model);
-    view->setModel(sorted);
-    view->setSortingEnabled(true);
-    view->sortByColumn(-1, Qt::AscendingOrder);  // the table's own order until a header is clicked
-    view->setAlternatingRowColors(true);
-    view->horizontalHeader()->setSectionsMovable(false);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    // Columns are sized from their first hundred rows: sizing from a
-    // thousand held the window a fifth of a second after each analysis.
-    view->horizontalHeader()->setResizeContentsPrecision(100);
-    return view;
 }
 
 void ResultsTabs::Show(Analysis analysis, bool studyTable)

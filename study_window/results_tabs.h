@@ -47,7 +47,6 @@ public:
     RatingsTab* Ratings() const { return ratings_; }
 
 private:
-    QTableView* AddTable(FieldTableModel* model, const QString& name);
     void ShowFigure(int index);
 
     FieldTableModel* cellsModel_;

@@ -1,6 +1,8 @@
 #include "study_window/table_model.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QTableView>
 
 #include <optional>
 
@@ -82,6 +84,24 @@ bool NumericSortProxy::lessThan(const QModelIndex& left, const QModelIndex& righ
     const QVariant x = left.data(FieldTableModel::kNumberRole), y = right.data(FieldTableModel::kNumberRole);
     if (x.isValid() && y.isValid()) return x.toDouble() < y.toDouble();
     return QString::localeAwareCompare(a, b) < 0;
+}
+
+QTableView* NewTableView(FieldTableModel* model, const QString& name, QWidget* parent)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(name);
+    auto* sorted = new NumericSortProxy(view);
+    sorted->setSourceModel(model);
+    view->setModel(sorted);
+    view->setSortingEnabled(true);
+    view->sortByColumn(-1, Qt::AscendingOrder);
+    view->setAlternatingRowColors(true);
+    view->horizontalHeader()->setSectionsMovable(false);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    // Columns are sized from their first hundred rows: sizing from a
+    // thousand held the window a fifth of a second after each analysis.
+    view->horizontalHeader()->setResizeContentsPrecision(100);
+    return view;
 }
 
 QString ColumnFormula(const QString& column, study::Correction correction)

@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
+class QTableView;
+
 #include "study_window/readable.h"
 #include "study_window/study_data.h"
 
@@ -47,6 +49,10 @@ public:
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 };
+
+// A view of the model, sorted by value where a header is clicked and in the
+// table's own order until then.
+QTableView* NewTableView(FieldTableModel* model, const QString& name, QWidget* parent);
 
 // The formula of an output column, for its tooltip; empty where none. The
 // corrected rates h and f say what the correction does.

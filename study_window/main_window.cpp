@@ -18,8 +18,10 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -87,6 +89,7 @@ StudyWindow::StudyWindow(QWidget* parent) : QMainWindow(parent)
 
     QSettings settings;
     if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) resize(1180, 760);
+    FitOnScreen();
     if (!restoreState(settings.value(kStateKey).toByteArray())) {
         resizeDocks({findChild<QDockWidget*>("optionsDock")}, {340}, Qt::Horizontal);
         resizeDocks({findChild<QDockWidget*>("messagesDock")}, {110}, Qt::Vertical);
@@ -94,6 +97,21 @@ StudyWindow::StudyWindow(QWidget* parent) : QMainWindow(parent)
     statusBar()->showMessage(
         tr("Open a table (Ctrl+O), drop a file here, or paste cells from a spreadsheet (Ctrl+V)."));
     UpdateActions();
+}
+
+void StudyWindow::FitOnScreen()
+{
+    // A geometry saved on a larger screen, or at another scale, must not
+    // leave the window's edges, and its title bar, out of reach.
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown) return;
+    const QRect room = shown->availableGeometry();
+    const QSize size = this->size().boundedTo(room.size());
+    if (size != this->size()) resize(size);
+    const QRect frame = frameGeometry();
+    const int x = std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
+    if (x != frame.x() || y != frame.y()) move(x, y);
 }
 
 StudyWindow::~StudyWindow()
@@ -176,6 +194,12 @@ void StudyWindow::CreateActions()
     results_->SetDigits(shownDigits);
     view->addSeparator();
     for (QDockWidget* dock : findChildren<QDockWidget*>()) view->addAction(dock->toggleViewAction());
+
+    // From anywhere in the window, as in a browser; a focused tab bar alone would take them.
+    auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(nextTab, &QShortcut::activated, this, [this] { results_->StepTab(1); });
+    auto* previousTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previousTab, &QShortcut::activated, this, [this] { results_->StepTab(-1); });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About sdtstudy"), this, &StudyWindow::About);
@@ -368,6 +392,16 @@ void StudyWindow::PasteFromClipboard()
 
 void StudyWindow::CopyToClipboard()
 {
+    if (messages_->hasFocus()) {
+        QStringList texts;
+        const QList<QListWidgetItem*> selected = messages_->selectedItems();
+        for (int i = 0; i < messages_->count(); ++i) {
+            QListWidgetItem* item = messages_->item(i);
+            if (selected.isEmpty() || item->isSelected()) texts << item->text();
+        }
+        if (!texts.isEmpty()) QApplication::clipboard()->setText(texts.join('\n') + '\n');
+        return;
+    }
     if (results_->PlotShown()) {
         if (results_->ShownFigure()) QApplication::clipboard()->setImage(results_->PlotImage());
         return;
@@ -421,7 +455,8 @@ void StudyWindow::ExportShown()
 void StudyWindow::ExportTable(ResultsTabs::Table kind)
 {
     const Analysis& shown = results_->Shown();
-    const std::string bytes = ExportBytes(shown, kind);
+    const std::vector<std::size_t> order = results_->ShownOrder(kind);
+    const std::string bytes = ExportBytes(shown, kind, order);
     const QString name = ExportName(kind);
     if (bytes.empty()) {
         statusBar()->showMessage(tr("That table is empty for this data."), 5000);
@@ -429,7 +464,11 @@ void StudyWindow::ExportTable(ResultsTabs::Table kind)
     }
     const QString path = AskExportPath(tr("Export a table"), name, tr("CSV tables (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    WriteExport(path, [&](const std::string& file) { io::WriteFileBytes(file, bytes); });
+    if (!WriteExport(path, [&](const std::string& file) { io::WriteFileBytes(file, bytes); })) return;
+    // A two-session table's results are written as the terminal tool writes them, row for row.
+    if (!order.empty() && !shown.run && !shown.ratings) {
+        statusBar()->showMessage(tr("Written: %1, in the table's own order, not the order shown").arg(path), 8000);
+    }
 }
 
 void StudyWindow::ExportReport()

@@ -44,6 +44,7 @@ protected:
 private:
     void CreateActions();
     void CreateDocks();
+    void FitOnScreen();
     void Load(Source source);
     void Reread();
     void Reanalyse();

@@ -14,6 +14,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "study_window/table_model.h"
+#include "study_window/wheel_filter.h"
 
 namespace sdt::study_window {
 
@@ -24,6 +25,7 @@ ModelTab::ModelTab(QWidget* parent) : QWidget(parent)
     auto* randomLabel = new QLabel(tr("&Random effects:"), this);
     random_ = new QComboBox(this);
     random_->setObjectName("model-random");
+    TakeWheelOnlyWithFocus(random_);
     random_->addItem(tr("Criterion and sensitivity, correlated"), static_cast<int>(model::RandomEffects::Correlated));
     random_->addItem(tr("Criterion and sensitivity, uncorrelated"),
                      static_cast<int>(model::RandomEffects::Uncorrelated));

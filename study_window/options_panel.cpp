@@ -1,9 +1,7 @@
 #include "study_window/options_panel.h"
 #include "study_window/problem_words.h"
 
-#include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -11,12 +9,12 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <algorithm>
 
 #include "runs/trial_values.h"
 #include "study_window/table_model.h"
+#include "study_window/wheel_filter.h"
 
 namespace sdt::study_window {
 
@@ -88,32 +86,6 @@ QComboBox* OptionsPanel::AddCombo(QFormLayout* form, const QString& name, const 
     form->addRow(label, box);
     connect(box, &QComboBox::currentIndexChanged, this, changed);
     return box;
-}
-
-void OptionsPanel::TakeWheelOnlyWithFocus(QWidget* widget)
-{
-    // The wheel neither gives the focus nor, without it, changes a setting.
-    widget->setFocusPolicy(Qt::StrongFocus);
-    widget->installEventFilter(this);
-}
-
-bool OptionsPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
-    if (const auto* widget = qobject_cast<QWidget*>(watched); !widget || widget->hasFocus()) return false;
-    // A wheel turned to scroll the panel scrolls it, whatever is under the pointer.
-    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(above)) {
-            const auto* wheel = static_cast<QWheelEvent*>(event);
-            QWheelEvent passed(area->viewport()->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
-                               wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
-                               wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
-            QCoreApplication::sendEvent(area->viewport(), &passed);
-            return true;
-        }
-    }
-    event->ignore();  // on to the widgets around it
-    return true;
 }
 
 void OptionsPanel::AddColumnsBox(QVBoxLayout* layout)

@@ -38,16 +38,12 @@ signals:
     void readingChanged();   // the table must be read again
     void analysisChanged();  // the table read can be analysed again
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void AddColumnsBox(QVBoxLayout* layout);
     void AddValuesBox(QVBoxLayout* layout);
     void AddAnalysisBox(QVBoxLayout* layout);
     QComboBox* AddCombo(QFormLayout* form, const QString& name, const QString& label, const QString& tip,
                         void (OptionsPanel::*changed)());
-    void TakeWheelOnlyWithFocus(QWidget* widget);
     void ShowIndexTips();
 
     std::array<QComboBox*, runs::kRoleCount> roleBoxes_{};

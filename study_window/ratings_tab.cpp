@@ -12,6 +12,7 @@
 
 #include "study_window/plot_view.h"
 #include "study_window/table_model.h"
+#include "study_window/wheel_filter.h"
 
 namespace sdt::study_window {
 
@@ -39,6 +40,7 @@ RatingsTab::RatingsTab(QWidget* parent) : QWidget(parent)
     auto* chooser = new QHBoxLayout;
     tableBox_ = new QComboBox(this);
     tableBox_->setObjectName("rating-table");
+    TakeWheelOnlyWithFocus(tableBox_);
     tableBox_->addItem(tr("Model fits"), static_cast<int>(TableKind::RatingFits));
     tableBox_->addItem(tr("Areas under the ROC and zROC lines"), static_cast<int>(TableKind::RatingRoc));
     tableBox_->addItem(tr("Meta-d\u2032"), static_cast<int>(TableKind::RatingMeta));

@@ -16,6 +16,7 @@
 #include "study_window/plot_view.h"
 #include "study_window/ratings_tab.h"
 #include "study_window/table_model.h"
+#include "study_window/wheel_filter.h"
 
 namespace sdt::study_window {
 
@@ -93,6 +94,7 @@ ResultsTabs::ResultsTabs(QWidget* parent) : QTabWidget(parent)
     auto* plotLayout = new QVBoxLayout(plotPage_);
     figureBox_ = new QComboBox(plotPage_);
     figureBox_->setObjectName("figure");
+    TakeWheelOnlyWithFocus(figureBox_);
     auto* label = new QLabel(tr("Fi&gure:"), plotPage_);
     label->setBuddy(figureBox_);
     auto* chooser = new QHBoxLayout;
@@ -191,6 +193,39 @@ std::optional<ResultsTabs::Table> ResultsTabs::ShownTable() const
     if (page == testsPage_) return Table::Tests;
     if (page == ratings_) return ratings_->ShownTable();
     return std::nullopt;
+}
+
+std::vector<std::size_t> ResultsTabs::ShownOrder(Table table) const
+{
+    const QTableView* view = nullptr;
+    switch (table) {
+    case Table::Cells: view = cellsView_; break;
+    case Table::Summary: view = summaryView_; break;
+    case Table::Tests: view = testsView_; break;
+    case Table::RatingPoints:
+    case Table::RatingRoc:
+    case Table::RatingFits:
+    case Table::RatingMeta:
+        if (ratings_->ShownTable() == table) view = ratings_->TableView();
+        break;
+    }
+    const auto* sorted = view ? qobject_cast<const QSortFilterProxyModel*>(view->model()) : nullptr;
+    std::vector<std::size_t> order;
+    if (!sorted || sorted->sortColumn() < 0) return order;
+    for (int row = 0; row < sorted->rowCount(); ++row)
+        order.push_back(static_cast<std::size_t>(sorted->mapToSource(sorted->index(row, 0)).row()));
+    return order;
+}
+
+void ResultsTabs::StepTab(int step)
+{
+    for (int i = 1; i < count(); ++i) {
+        const int at = ((currentIndex() + step * i) % count() + count()) % count();
+        if (isTabEnabled(at)) {
+            setCurrentIndex(at);
+            return;
+        }
+    }
 }
 
 bool ResultsTabs::PlotShown() const { return currentWidget() == plotPage_; }

@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include <optional>
+#include <vector>
 
 #include "study_window/study_data.h"
 
@@ -36,6 +37,11 @@ public:
     QString CopiedText() const;
     // The table the tab shows, where it shows one.
     std::optional<Table> ShownTable() const;
+    // The table's own rows in the order its view shows them; empty where
+    // the view is not sorted.
+    std::vector<std::size_t> ShownOrder(Table table) const;
+    // Shows the next enabled tab (step 1) or the one before (step -1).
+    void StepTab(int step);
     bool PlotShown() const;
     // The figure the Plot tab draws.
     std::optional<plot::Figure> ShownFigure() const;

@@ -424,19 +424,32 @@ bool SameFile(const std::string& a, const std::string& b)
            first.st_ino == second.st_ino;
 }
 
-std::string ExportBytes(const Analysis& analysis, TableKind kind)
+namespace {
+
+table::OutputTable InOrder(table::OutputTable table, const std::vector<std::size_t>& order)
+{
+    if (order.empty()) return table;
+    return {std::move(table.columns), order.size(),
+            [row = std::move(table.row), order](std::size_t i, table::FieldRow& fields) { row(order[i], fields); }};
+}
+
+}  // namespace
+
+std::string ExportBytes(const Analysis& analysis, TableKind kind, const std::vector<std::size_t>& order)
 {
     const runs::GroupRun* run = analysis.run.get();
     const runs::RocRun* ratings = analysis.ratings.get();
+    const auto csv = [&](table::OutputTable table) {
+        return table::CsvText(InOrder(std::move(table), order), analysis.dialect);
+    };
     switch (kind) {
-    case TableKind::Cells:
-        return run ? table::CsvText(run->CellsTable(), analysis.dialect) : ratings ? std::string() : analysis.studyCsv;
-    case TableKind::Summary: return run ? table::CsvText(run->SummaryTable(), analysis.dialect) : std::string();
-    case TableKind::Tests: return run ? table::CsvText(run->TestsTable(), analysis.dialect) : std::string();
-    case TableKind::RatingPoints: return ratings ? table::CsvText(ratings->PointsTable(), analysis.dialect) : "";
-    case TableKind::RatingRoc: return ratings ? table::CsvText(ratings->RocTable(), analysis.dialect) : "";
-    case TableKind::RatingFits: return ratings ? table::CsvText(ratings->FitsTable(), analysis.dialect) : "";
-    case TableKind::RatingMeta: return ratings ? table::CsvText(ratings->MetaTable(), analysis.dialect) : "";
+    case TableKind::Cells: return run ? csv(run->CellsTable()) : ratings ? std::string() : analysis.studyCsv;
+    case TableKind::Summary: return run ? csv(run->SummaryTable()) : std::string();
+    case TableKind::Tests: return run ? csv(run->TestsTable()) : std::string();
+    case TableKind::RatingPoints: return ratings ? csv(ratings->PointsTable()) : std::string();
+    case TableKind::RatingRoc: return ratings ? csv(ratings->RocTable()) : std::string();
+    case TableKind::RatingFits: return ratings ? csv(ratings->FitsTable()) : std::string();
+    case TableKind::RatingMeta: return ratings ? csv(ratings->MetaTable()) : std::string();
     }
     return {};
 }

@@ -113,7 +113,9 @@ struct Analysis {
 enum class TableKind { Cells, Summary, Tests, RatingPoints, RatingRoc, RatingFits, RatingMeta };
 // The name the terminal tool gives the table's file: "cells.csv", "fits.csv", ...
 QString ExportName(TableKind kind);
-std::string ExportBytes(const Analysis& analysis, TableKind kind);
+// The rows in `order` (the table's own rows, as a sorted view shows them)
+// where it is given; a two-session study table keeps its own order.
+std::string ExportBytes(const Analysis& analysis, TableKind kind, const std::vector<std::size_t>& order = {});
 
 // Throws Cancelled where the user stops it: a study table is read again.
 Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress& progress);

@@ -96,6 +96,8 @@ QTableView* NewTableView(FieldTableModel* model, const QString& name, QWidget* p
     view->setSortingEnabled(true);
     view->sortByColumn(-1, Qt::AscendingOrder);
     view->setAlternatingRowColors(true);
+    // A table is one stop of Tab; the arrows move within it.
+    view->setTabKeyNavigation(false);
     view->horizontalHeader()->setSectionsMovable(false);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     // Columns are sized from their first hundred rows: sizing from a

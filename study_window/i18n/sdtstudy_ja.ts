@@ -1509,5 +1509,9 @@
         <source>Significant &amp;Digits</source>
         <translation>有効数字(&amp;D)</translation>
     </message>
+    <message>
+        <source>Written: %1, in the table&apos;s own order, not the order shown</source>
+        <translation>書き出しました: %1（表示の並び順ではなく表の元の順）</translation>
+    </message>
 </context>
 </TS>

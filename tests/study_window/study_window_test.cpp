@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -441,6 +442,89 @@ TEST_F(StudyWindowTest, TheWheelScrollsThePanelPastItsBoxes)
     turnDown(level);
     EXPECT_EQ(level->value(), 94.5);
     WaitForWork();
+}
+
+// Tab leaves a table in one step and Ctrl+Tab walks the result tabs; the
+// result tabs' boxes take the wheel only with the focus; Copy in the
+// messages copies them; an export of a sorted table follows the order shown.
+TEST_F(StudyWindowTest, TheWindowKeepsDesktopManners)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.OpenFile(QString::fromStdString(Fixture("group/study.csv")));
+    WaitForWork();
+    Choose("role-group", "group");
+    WaitForWork();
+    auto* tabs = window.findChild<ResultsTabs*>();
+    ASSERT_TRUE(tabs);
+
+    auto* cells = Named<QTableView>("cells");
+    cells->setFocus();
+    ASSERT_TRUE(cells->hasFocus());
+    QTest::keyClick(cells, Qt::Key_Tab);
+    EXPECT_FALSE(cells->hasFocus()) << "Tab walked into the table's cells";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs->currentWidget(), tabs->Model()) << "the Ratings tab is disabled and passed";
+
+    tabs->setCurrentIndex(3);
+    auto* figure = Named<QComboBox>("figure");
+    ASSERT_EQ(figure->count(), 2);
+    const auto turnDown = [](QWidget* widget) {
+        const QPointF at = QRectF(widget->rect()).center();
+        QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(widget, &wheel);
+    };
+    turnDown(figure);
+    EXPECT_EQ(figure->currentIndex(), 0);
+    figure->setFocus();
+    turnDown(figure);
+    EXPECT_EQ(figure->currentIndex(), 1);
+
+    ASSERT_EQ(Messages().size(), 3);
+    auto* messages = Named<QListWidget>("messages");
+    messages->setFocus();
+    Action("&Copy")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), Messages().join('\n') + '\n');
+    messages->item(1)->setSelected(true);
+    Action("&Copy")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), Messages()[1] + '\n');
+
+    // The cells by d' from the highest down; the cells without one stay last.
+    const int dprime = static_cast<int>(
+        std::find(tabs->Shown().cells.columns.begin(), tabs->Shown().cells.columns.end(), "dprime") -
+        tabs->Shown().cells.columns.begin());
+    cells->sortByColumn(dprime, Qt::DescendingOrder);
+    const std::vector<std::vector<std::string>> exported = CsvRows(
+        ExportBytes(tabs->Shown(), TableKind::Cells, tabs->ShownOrder(TableKind::Cells)));
+    ASSERT_EQ(exported.size(), 36u);
+    for (int row = 0; row < 35; ++row) {
+        EXPECT_EQ(exported[static_cast<std::size_t>(row) + 1][0], Text("cells", row, 0).toStdString()) << row;
+    }
+    EXPECT_GT(std::stod(exported[1][static_cast<std::size_t>(dprime)]),
+              std::stod(exported[2][static_cast<std::size_t>(dprime)]));
+    cells->sortByColumn(-1, Qt::AscendingOrder);
+    EXPECT_TRUE(tabs->ShownOrder(TableKind::Cells).empty());
+}
+
+// A geometry saved on a larger screen is brought within the one the window opens on.
+TEST(StudyWindowScreen, ASavedGeometryFitsTheScreen)
+{
+    {
+        StudyWindow large;
+        large.setGeometry(-2000, -1500, 6000, 4000);
+        large.close();  // saves its geometry
+    }
+    StudyWindow window;
+    const QRect room = window.screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width()
+        << "x" << window.frameGeometry().height();
+    window.close();
+    QSettings().remove("geometry");
 }
 
 // A filter typed applies once the typing pauses, or at once when the box is

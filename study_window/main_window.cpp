@@ -6,26 +6,33 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
+#include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -60,7 +67,11 @@ StudyWindow::StudyWindow(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(tr("sdtstudy"));
     setAcceptDrops(true);
     results_ = new ResultsTabs(this);
-    setCentralWidget(results_);
+    centre_ = new QStackedWidget(this);
+    welcome_ = CreateWelcome();
+    centre_->addWidget(welcome_);
+    centre_->addWidget(results_);
+    setCentralWidget(centre_);
     computation_ = new Computation(this);
     connect(computation_, &Computation::finished, this, &StudyWindow::ShowOutcome);
     CreateDocks();
@@ -94,9 +105,57 @@ StudyWindow::StudyWindow(QWidget* parent) : QMainWindow(parent)
         resizeDocks({findChild<QDockWidget*>("optionsDock")}, {340}, Qt::Horizontal);
         resizeDocks({findChild<QDockWidget*>("messagesDock")}, {110}, Qt::Vertical);
     }
-    statusBar()->showMessage(
-        tr("Open a table (Ctrl+O), drop a file here, or paste cells from a spreadsheet (Ctrl+V)."));
     UpdateActions();
+}
+
+QWidget* StudyWindow::CreateWelcome()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName("welcome");
+    auto* layout = new QVBoxLayout(page);
+    auto* title = new QLabel(tr("<h2>sdtstudy</h2>"), page);
+    auto* text = new QLabel(tr("Open a table of trials or of counts (Ctrl+O), drop a file here, or paste cells from a "
+                               "spreadsheet (Ctrl+V). The columns and options are on the left; the results appear "
+                               "here."),
+                            page);
+    text->setWordWrap(true);
+    auto* open = new QPushButton(tr("&Open a Table…"), page);
+    auto* paste = new QPushButton(tr("&Paste Cells"), page);
+    auto* example = new QPushButton(tr("Open an &Example Study"), page);
+    example->setObjectName("welcome-example");
+    connect(open, &QPushButton::clicked, this, &StudyWindow::ChooseFile);
+    connect(paste, &QPushButton::clicked, this, &StudyWindow::PasteFromClipboard);
+    connect(example, &QPushButton::clicked, this, &StudyWindow::OpenExample);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(open);
+    buttons->addWidget(paste);
+    buttons->addWidget(example);
+    buttons->addStretch(1);
+    auto* column = new QVBoxLayout;
+    column->addWidget(title);
+    column->addWidget(text);
+    column->addSpacing(12);
+    column->addLayout(buttons);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addLayout(column, 4);
+    centred->addStretch(1);
+    layout->addStretch(1);
+    layout->addLayout(centred);
+    layout->addStretch(2);
+    return page;
+}
+
+void StudyWindow::OpenExample()
+{
+    // A copy of its own, so that the recent files can open it again.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString path = QDir(folder).filePath(QStringLiteral("example-study.csv"));
+    if (!QFileInfo::exists(path) && (!QDir().mkpath(folder) || !QFile::copy(":/examples/example-study.csv", path))) {
+        AddMessage(tr("The example study could not be written to %1").arg(folder), MessageKind::Error);
+        return;
+    }
+    OpenFile(path);
 }
 
 void StudyWindow::FitOnScreen()
@@ -299,6 +358,7 @@ void StudyWindow::ShowOutcome(Finished& outcome)
     setWindowTitle(tr("%1 — sdtstudy")
                        .arg(source_.path.empty() ? SourceName(source_) : QFileInfo(SourceName(source_)).fileName()));
     loaded_ = outcome.loaded;
+    if (loaded_) centre_->setCurrentWidget(results_);
     if (read && loaded_) {
         options_->ShowColumns(*loaded_, newTable);
     } else if (read) {

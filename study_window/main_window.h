@@ -12,6 +12,7 @@ class QAction;
 class QListWidget;
 class QMenu;
 class QProgressBar;
+class QStackedWidget;
 class QTimer;
 class QToolButton;
 
@@ -44,6 +45,8 @@ protected:
 private:
     void CreateActions();
     void CreateDocks();
+    QWidget* CreateWelcome();
+    void OpenExample();
     void FitOnScreen();
     void Load(Source source);
     void Reread();
@@ -72,6 +75,8 @@ private:
 
     OptionsPanel* options_;
     ResultsTabs* results_;
+    QStackedWidget* centre_;  // the welcome page until a table is read, then the results
+    QWidget* welcome_;
     QListWidget* messages_;
     Computation* computation_;
     QProgressBar* progressBar_;

@@ -1296,10 +1296,6 @@
         <translation>読み込み中 %p%</translation>
     </message>
     <message>
-        <source>Open a table (Ctrl+O), drop a file here, or paste cells from a spreadsheet (Ctrl+V).</source>
-        <translation>表を開く (Ctrl+O)、ここにファイルをドロップ、または表計算ソフトからセルを貼り付け (Ctrl+V) てください。</translation>
-    </message>
-    <message>
         <source>Columns and options</source>
         <translation>列とオプション</translation>
     </message>
@@ -1512,6 +1508,30 @@
     <message>
         <source>Written: %1, in the table&apos;s own order, not the order shown</source>
         <translation>書き出しました: %1（表示の並び順ではなく表の元の順）</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;sdtstudy&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;sdtstudy&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Open a table of trials or of counts (Ctrl+O), drop a file here, or paste cells from a spreadsheet (Ctrl+V). The columns and options are on the left; the results appear here.</source>
+        <translation>試行または度数の表を開く（Ctrl+O）か、ここにファイルをドロップするか、表計算ソフトのセルを貼り付けてください（Ctrl+V）。列とオプションは左側にあり、結果はここに表示されます。</translation>
+    </message>
+    <message>
+        <source>&amp;Open a Table…</source>
+        <translation>表を開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Cells</source>
+        <translation>セルを貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Open an &amp;Example Study</source>
+        <translation>例の研究を開く(&amp;E)</translation>
+    </message>
+    <message>
+        <source>The example study could not be written to %1</source>
+        <translation>例の研究を %1 に書き込めませんでした</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 #include <QThreadPool>
@@ -508,6 +509,24 @@ TEST_F(StudyWindowTest, TheWindowKeepsDesktopManners)
               std::stod(exported[2][static_cast<std::size_t>(dprime)]));
     cells->sortByColumn(-1, Qt::AscendingOrder);
     EXPECT_TRUE(tabs->ShownOrder(TableKind::Cells).empty());
+}
+
+// Until a table is read the results area welcomes; its example is a study to try.
+TEST_F(StudyWindowTest, TheWelcomePageOpensTheExampleStudy)
+{
+    auto* centre = qobject_cast<QStackedWidget*>(window.centralWidget());
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->currentWidget()->objectName(), "welcome");
+    window.PasteTable("subject\trt\ns1\t300\n");  // not a table of trials or counts
+    WaitForWork();
+    EXPECT_EQ(centre->currentWidget()->objectName(), "welcome");
+    Named<QPushButton>("welcome-example")->click();
+    WaitForWork();
+    EXPECT_EQ(centre->currentWidget(), window.findChild<ResultsTabs*>());
+    EXPECT_EQ(window.windowTitle(), "example-study.csv — sdtstudy");
+    EXPECT_EQ(Rows("cells"), 35);
+    EXPECT_EQ(ReadWholeFile(QSettings().value("recentFiles").toStringList().value(0).toStdString()),
+              ReadWholeFile(Fixture("group/study.csv")));
 }
 
 // A geometry saved on a larger screen is brought within the one the window opens on.

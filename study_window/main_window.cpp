@@ -195,6 +195,7 @@ void StudyWindow::CreateDocks()
     messages_ = new QListWidget(this);
     messages_->setObjectName("messages");
     messages_->setWordWrap(true);
+    connect(messages_, &QListWidget::itemDoubleClicked, this, &StudyWindow::ShowMessageRow);
     auto* messagesDock = new QDockWidget(tr("Messages"), this);
     messagesDock->setObjectName("messagesDock");
     messagesDock->setWidget(messages_);
@@ -378,8 +379,10 @@ void StudyWindow::ShowOutcome(Finished& outcome)
             warnings << tr("and %n more row(s) set aside", "", int(loaded_->setAsideCount - loaded_->setAside.size()));
         }
     }
+    std::vector<int> noteRows;
     if (outcome.analysis) {
         notes << outcome.analysis->messages;
+        noteRows = outcome.analysis->messageRows;
         const std::size_t rows = outcome.analysis->ratings ? outcome.analysis->ratings->results.size()
                                                            : outcome.analysis->cells.rows.size();
         results_->Show(std::move(*outcome.analysis), loaded_ && loaded_->studyTable);
@@ -390,7 +393,7 @@ void StudyWindow::ShowOutcome(Finished& outcome)
         results_->Clear();
         statusBar()->showMessage(tr("%1 could not be read; the messages say why.").arg(SourceName(source_)));
     }
-    ShowMessages(errors, warnings, notes);
+    ShowMessages(errors, warnings, notes, noteRows);
     UpdateActions();
     if (reanalyse_ && loaded_) {
         reanalyse_ = false;
@@ -400,15 +403,25 @@ void StudyWindow::ShowOutcome(Finished& outcome)
     emit workEnded();
 }
 
-void StudyWindow::ShowMessages(const QStringList& errors, const QStringList& warnings, const QStringList& notes)
+void StudyWindow::ShowMessages(const QStringList& errors, const QStringList& warnings, const QStringList& notes,
+                               const std::vector<int>& noteRows)
 {
     messages_->clear();
     for (const QString& text : errors) AddMessage(text, MessageKind::Error);
     for (const QString& text : warnings) AddMessage(text, MessageKind::Warning);
-    for (const QString& text : notes) AddMessage(text, MessageKind::Note);
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        AddMessage(notes[i], MessageKind::Note, at < noteRows.size() ? noteRows[at] : -1);
+    }
 }
 
-void StudyWindow::AddMessage(const QString& text, MessageKind kind)
+void StudyWindow::ShowMessageRow(const QListWidgetItem* item)
+{
+    const QVariant row = item->data(Qt::UserRole);
+    if (row.isValid()) results_->ShowCellsRow(row.toInt());
+}
+
+void StudyWindow::AddMessage(const QString& text, MessageKind kind, int row)
 {
     QStyle::StandardPixmap icon = QStyle::SP_MessageBoxInformation;
     switch (kind) {
@@ -416,7 +429,11 @@ void StudyWindow::AddMessage(const QString& text, MessageKind kind)
     case MessageKind::Warning: icon = QStyle::SP_MessageBoxWarning; break;
     case MessageKind::Note: icon = QStyle::SP_MessageBoxInformation; break;
     }
-    new QListWidgetItem(style()->standardIcon(icon), text, messages_);
+    auto* item = new QListWidgetItem(style()->standardIcon(icon), text, messages_);
+    if (row >= 0) {
+        item->setData(Qt::UserRole, row);
+        item->setToolTip(tr("Double-click to show its row in Cells"));
+    }
 }
 
 void StudyWindow::UpdateActions()

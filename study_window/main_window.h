@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "study_window/results_tabs.h"
 #include "study_window/study_data.h"
 
 class QAction;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QProgressBar;
 class QStackedWidget;
@@ -65,9 +67,12 @@ private:
     QString AskExportPath(const QString& title, const QString& name, const QString& filter);
     void AddRecent(const QString& path);
     void FillRecentMenu();
-    void ShowMessages(const QStringList& errors, const QStringList& warnings, const QStringList& notes);
+    // A note of a cell shows its row of Cells when double-clicked.
+    void ShowMessages(const QStringList& errors, const QStringList& warnings, const QStringList& notes,
+                      const std::vector<int>& noteRows = {});
+    void ShowMessageRow(const QListWidgetItem* item);
     enum class MessageKind { Error, Warning, Note };
-    void AddMessage(const QString& text, MessageKind kind);
+    void AddMessage(const QString& text, MessageKind kind, int row = -1);
     void HideProgress();
     void UpdateActions();
     void About();

@@ -217,6 +217,19 @@ std::vector<std::size_t> ResultsTabs::ShownOrder(Table table) const
     return order;
 }
 
+void ResultsTabs::ShowCellsRow(int row)
+{
+    if (!isTabEnabled(indexOf(cellsView_)) || row < 0 || row >= cellsModel_->rowCount()) return;
+    setCurrentWidget(cellsView_);
+    const auto* sorted = static_cast<const QSortFilterProxyModel*>(cellsView_->model());
+    const QModelIndex shown = sorted->mapFromSource(cellsModel_->index(row, 0));
+    // The row alone, whatever keys are held.
+    cellsView_->selectionModel()->setCurrentIndex(shown,
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    cellsView_->scrollTo(shown);
+    cellsView_->setFocus();
+}
+
 void ResultsTabs::StepTab(int step)
 {
     for (int i = 1; i < count(); ++i) {

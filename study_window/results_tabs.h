@@ -40,6 +40,8 @@ public:
     // The table's own rows in the order its view shows them; empty where
     // the view is not sorted.
     std::vector<std::size_t> ShownOrder(Table table) const;
+    // Shows the Cells tab with the table's own row selected, wherever a sort put it.
+    void ShowCellsRow(int row);
     // Shows the next enabled tab (step 1) or the one before (step -1).
     void StepTab(int step);
     bool PlotShown() const;

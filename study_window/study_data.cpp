@@ -218,6 +218,7 @@ void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Anal
         plot::ConditionsOf(run->study, run->Drawn(), options.settings.level, plot::DefaultIntervals(run->Drawn())));
     out.figures.push_back(plot::RocOf(run->study));
     ReadingNotes(cells, out.messages);
+    out.messageRows.assign(static_cast<std::size_t>(out.messages.size()), -1);
     for (std::size_t i = 0; i < run->study.results.size(); ++i) {
         const runs::RowVerdict& verdict = run->study.results[i].verdict;
         if (verdict.code.empty()) continue;
@@ -232,6 +233,7 @@ void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Anal
                                    ? Problems::tr(", column %1").arg(QString::fromStdString(cell.refusedColumn))
                                    : QString();
         out.messages << Problems::tr("%1%2: %3").arg(where, column, VerdictText(verdict));
+        out.messageRows.push_back(static_cast<int>(i));
     }
     out.run = std::move(run);
 }
@@ -369,13 +371,15 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
         const group::GroupIndex drawn = compared ? options.plotted : group::GroupIndex::DPrime;
         out.figures.push_back(plot::ForestOf(rows, drawn, options.settings.level,
                                              passThroughNames.empty() ? std::string() : passThroughNames[0]));
-        for (const runs::StudyRowResult& row : rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const runs::StudyRowResult& row = rows[i];
             if (row.verdict.code.empty()) continue;
             const QString line =
                 row.Label().empty()
                     ? Problems::tr("Line %1").arg(row.line)
                     : Problems::tr("Line %1 (%2)").arg(row.line).arg(QString::fromStdString(row.Label()));
             out.messages << Problems::tr("%1: %2").arg(line, VerdictText(row.verdict));
+            out.messageRows.push_back(static_cast<int>(i));
         }
     }
     return out;

@@ -105,6 +105,7 @@ struct Analysis {
     std::vector<std::string> report;    // the readable report
     std::vector<plot::Figure> figures;  // conditions and ROC space, or a forest plot
     QStringList messages;               // what is wrong with cells or rows, each naming line, column and value
+    std::vector<int> messageRows;       // for each message, the row of Cells it is of; -1: none
     study::Correction correction = study::Correction::None;  // the rates' correction
     long double level = 0.95L;                               // the intervals' confidence level
 };

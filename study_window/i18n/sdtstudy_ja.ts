@@ -1533,5 +1533,9 @@
         <source>The example study could not be written to %1</source>
         <translation>例の研究を %1 に書き込めませんでした</translation>
     </message>
+    <message>
+        <source>Double-click to show its row in Cells</source>
+        <translation>ダブルクリックでセルの表のその行を表示します</translation>
+    </message>
 </context>
 </TS>

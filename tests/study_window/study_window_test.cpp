@@ -493,6 +493,17 @@ TEST_F(StudyWindowTest, TheWindowKeepsDesktopManners)
     messages->item(1)->setSelected(true);
     Action("&Copy")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), Messages()[1] + '\n');
+    // A message of a cell shows its row, wherever the sort put it.
+    tabs->setCurrentIndex(3);
+    Named<QTableView>("cells")->sortByColumn(0, Qt::DescendingOrder);
+    emit messages->itemDoubleClicked(messages->item(2));
+    EXPECT_EQ(tabs->currentWidget(), Named<QTableView>("cells"));
+    const QModelIndexList chosen = Named<QTableView>("cells")->selectionModel()->selectedRows();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_TRUE(Messages()[2].startsWith("participant " + chosen[0].data(FieldTableModel::kExactRole).toString() +
+                                         " in condition " + chosen[0].siblingAtColumn(2).data().toString()))
+        << Messages()[2].toStdString();
+    Named<QTableView>("cells")->sortByColumn(-1, Qt::AscendingOrder);
 
     // The cells by d' from the highest down; the cells without one stay last.
     const int dprime = static_cast<int>(

@@ -18,8 +18,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -60,8 +62,9 @@ QWidget* OptionsForm()
     auto* form = new QFormLayout(columns);
     Combo(form, "Layout:", "One row per trial, or one row of counts per participant and condition",
           {"Found from the header", "Trials", "Counts"});
-    for (const char* role : {"Participant", "Condition", "Group", "Stimulus", "Response", "Correct", "Hits", "Misses",
-                             "False alarms", "Correct rejections", "Signal trials", "Noise trials"}) {
+    for (const char* role :
+         {"Participant", "Condition", "Group", "Item", "Stimulus", "Response", "Correct", "Hits", "Misses",
+          "False alarms", "Correct rejections", "Signal trials", "Noise trials", "Rating", "Confidence"}) {
         Combo(form, QString(role) + ':', "The column that holds this role");
     }
     Combo(form, "Separator:", "What separates the fields of a row",
@@ -77,6 +80,8 @@ QWidget* OptionsForm()
     Edit(form, "Noise values:", "0, no, noise, lure, new, ...", pairTip);
     Edit(form, "Yes values:", "1, yes, y, old, ...", pairTip);
     Edit(form, "No values:", "0, no, n, new, ...", pairTip);
+    Edit(form, "Rating order:", "sure new, maybe new, maybe old, sure old",
+         "The ratings' values from the surest noise to the surest signal, separated by commas");
     Combo(form, "No response:", "What a trial without a response counts as",
           {"Set the row aside", "Skip the trial", "Count it as no"});
     Edit(form, "Keep rows where:", "block=2; session!=practice",
@@ -152,7 +157,69 @@ QTabWidget* Tabs()
     plot->setMinimumSize(320, 200);
     plotLayout->addWidget(plot, 1);
     tabs->addTab(plotPage, "&Plot");
+
+    auto* modelPage = new QWidget(tabs);
+    auto* modelLayout = new QVBoxLayout(modelPage);
+    auto* modelControls = new QHBoxLayout;
+    auto* random = new QComboBox(modelPage);
+    random->addItems(
+        {"Criterion and sensitivity, correlated", "Criterion and sensitivity, uncorrelated", "Criterion only"});
+    auto* busy = new QProgressBar(modelPage);
+    busy->setRange(0, 0);
+    busy->hide();
+    modelControls->addWidget(new QLabel("&Random effects:", modelPage));
+    modelControls->addWidget(random);
+    modelControls->addWidget(new QPushButton("F&it", modelPage));
+    modelControls->addWidget(new QPushButton("Cancel", modelPage));
+    modelControls->addWidget(busy);
+    modelControls->addWidget(new QLabel(modelPage), 1);
+    modelLayout->addLayout(modelControls);
+    auto* modelSplit = new QSplitter(Qt::Vertical, modelPage);
+    new QPlainTextEdit(modelSplit);
+    Table(modelSplit);
+    modelLayout->addWidget(modelSplit, 1);
+    tabs->addTab(modelPage, "Mo&del");
+
+    auto* ratingsPage = new QWidget(tabs);
+    auto* ratingsLayout = new QVBoxLayout(ratingsPage);
+    auto* tableBox = new QComboBox(ratingsPage);
+    tableBox->addItems(
+        {"Model fits", "Areas under the ROC and zROC lines", QString::fromUtf8("Meta-d\u2032"), "ROC points"});
+    auto* tableChooser = new QHBoxLayout;
+    tableChooser->addWidget(new QLabel("Ta&ble:", ratingsPage));
+    tableChooser->addWidget(tableBox);
+    tableChooser->addStretch(1);
+    ratingsLayout->addLayout(tableChooser);
+    auto* sides = new QSplitter(Qt::Horizontal, ratingsPage);
+    auto* texts = new QSplitter(Qt::Vertical, sides);
+    new QPlainTextEdit(texts);
+    Table(texts);
+    new QWidget(sides);
+    ratingsLayout->addWidget(sides, 1);
+    tabs->addTab(ratingsPage, "Rati&ngs");
+    for (int i = 2; i < tabs->count(); ++i) tabs->setTabEnabled(i, false);
     return tabs;
+}
+
+QWidget* Welcome()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* text = new QLabel(
+        "Open a table of trials or of counts (Ctrl+O), drop a file here, or paste cells from a spreadsheet "
+        "(Ctrl+V). The columns and options are on the left; the results appear here.",
+        page);
+    text->setWordWrap(true);
+    auto* buttons = new QHBoxLayout;
+    for (const char* button : {"&Open a Table\u2026", "&Paste Cells", "Open an &Example Study"})
+        buttons->addWidget(new QPushButton(QString::fromUtf8(button), page));
+    buttons->addStretch(1);
+    layout->addStretch(1);
+    layout->addWidget(new QLabel("<h2>sdtstudy</h2>", page));
+    layout->addWidget(text);
+    layout->addLayout(buttons);
+    layout->addStretch(2);
+    return page;
 }
 
 class BareWindow : public QMainWindow {
@@ -161,7 +228,10 @@ public:
     {
         setWindowTitle("sdtstudy");
         setAcceptDrops(true);
-        setCentralWidget(Tabs());
+        auto* centre = new QStackedWidget(this);
+        centre->addWidget(Welcome());
+        centre->addWidget(Tabs());
+        setCentralWidget(centre);
 
         auto* scroll = new QScrollArea(this);
         scroll->setWidget(OptionsForm());
@@ -182,8 +252,8 @@ public:
         file->addSeparator();
         file->addAction(QString::fromUtf8("&Export This Tab\u2026"), QKeySequence::Save);
         QMenu* exports = file->addMenu("Export &As");
-        for (const char* text :
-             {"&Cells as CSV", "&Summary as CSV", "&Tests as CSV", "&Report as Text", "&Picture (PNG, SVG, PDF)"}) {
+        for (const char* text : {"&Cells as CSV", "&Summary as CSV", "&Tests as CSV", "R&atings Table as CSV",
+                                 "&Report as Text", "&Picture (PNG, SVG, PDF)"}) {
             exports->addAction(QString(text) + QString::fromUtf8("\u2026"));
         }
         file->addSeparator();
@@ -194,6 +264,11 @@ public:
         edit->addSeparator();
         QAction* cancel = edit->addAction("Cancel &Loading", QKeySequence::Cancel);
         QMenu* view = menuBar()->addMenu("&View");
+        for (const char* tab : {"&Cells", "&Summary", "&Tests", "&Plot", "Mo&del", "Rati&ngs"}) view->addAction(tab);
+        view->addSeparator();
+        QMenu* digits = view->addMenu("Significant &Digits");
+        for (int n = 2; n <= 15; ++n) digits->addAction(QString::number(n))->setCheckable(true);
+        view->addSeparator();
         view->addAction(optionsDock->toggleViewAction());
         view->addAction(messagesDock->toggleViewAction());
         QMenu* help = menuBar()->addMenu("&Help");
@@ -213,8 +288,6 @@ public:
         resize(1180, 760);
         resizeDocks({optionsDock}, {340}, Qt::Horizontal);
         resizeDocks({messagesDock}, {110}, Qt::Vertical);
-        statusBar()->showMessage(
-            "Open a table (Ctrl+O), drop a file here, or paste cells from a spreadsheet (Ctrl+V).");
     }
 
 protected:

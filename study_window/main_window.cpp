@@ -41,6 +41,7 @@
 #include "plot/render.h"
 #include "sdt_version.h"
 #include "study_window/computation.h"
+#include "study_window/equivalent_command.h"
 #include "study_window/options_panel.h"
 #include "study_window/ratings_tab.h"
 #include "study_window/readable.h"
@@ -220,6 +221,8 @@ void StudyWindow::CreateActions()
         exports->addAction(tr("&Report as Text…"), this, &StudyWindow::ExportReport),
         exports->addAction(tr("&Picture (PNG, SVG, PDF)…"), this, &StudyWindow::ExportPicture),
     };
+    copyCommandAction_ = file->addAction(tr("Copy Co&mmand"), this, &StudyWindow::CopyCommand);
+    copyCommandAction_->setToolTip(tr("Put the sdtreport command that gives these results on the clipboard"));
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     quit->setMenuRole(QAction::QuitRole);
@@ -443,6 +446,7 @@ void StudyWindow::UpdateActions()
     exportShownAction_->setEnabled(shown);
     for (QAction* action : exportActions_) action->setEnabled(shown);
     cancelAction_->setEnabled(computation_->Reading());
+    copyCommandAction_->setEnabled(loaded_ != nullptr);
 }
 
 void StudyWindow::ChooseFile()
@@ -465,6 +469,20 @@ void StudyWindow::PasteFromClipboard()
         return;
     }
     PasteTable(text);
+}
+
+void StudyWindow::CopyCommand()
+{
+    if (!loaded_) return;
+    QStringList problems;
+    const EquivalentCommand command = CommandFor(source_, options_->ReadingChoices(problems, false),
+                                                 options_->AnalysisChoices(), *loaded_);
+    QApplication::clipboard()->setText(QString::fromStdString(command.text));
+    statusBar()->showMessage(command.readsStandardInput
+                                 ? tr("Copied the command; pasted cells have no file, so it reads the table from its "
+                                      "standard input")
+                                 : tr("Copied: %1").arg(QString::fromStdString(command.text)),
+                             8000);
 }
 
 void StudyWindow::CopyToClipboard()

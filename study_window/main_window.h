@@ -59,6 +59,7 @@ private:
     void ChooseFile();
     void PasteFromClipboard();
     void CopyToClipboard();
+    void CopyCommand();
     void ExportShown();
     void ExportTable(ResultsTabs::Table table);
     void ExportReport();
@@ -92,6 +93,7 @@ private:
     QAction* exportShownAction_;
     QList<QAction*> exportActions_;
     QAction* cancelAction_;
+    QAction* copyCommandAction_;
 
     Source source_;   // what the tabs show, or what failed to be read
     Source loading_;  // what is being read

@@ -1537,5 +1537,21 @@
         <source>Double-click to show its row in Cells</source>
         <translation>ダブルクリックでセルの表のその行を表示します</translation>
     </message>
+    <message>
+        <source>Copy Co&amp;mmand</source>
+        <translation>コマンドをコピー(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Put the sdtreport command that gives these results on the clipboard</source>
+        <translation>この結果を出す sdtreport のコマンドをクリップボードに置きます</translation>
+    </message>
+    <message>
+        <source>Copied the command; pasted cells have no file, so it reads the table from its standard input</source>
+        <translation>コマンドをコピーしました。貼り付けたセルにはファイルがないので、表を標準入力から読みます</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>コピーしました: %1</translation>
+    </message>
 </context>
 </TS>

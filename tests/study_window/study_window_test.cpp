@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QTranslator>
@@ -27,9 +28,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "study_window/application.h"
+#include "study_window/equivalent_command.h"
 #include "study_window/main_window.h"
 #include "study_window/model_tab.h"
 #include "study_window/ratings_tab.h"
@@ -520,6 +523,68 @@ TEST_F(StudyWindowTest, TheWindowKeepsDesktopManners)
               std::stod(exported[2][static_cast<std::size_t>(dprime)]));
     cells->sortByColumn(-1, Qt::AscendingOrder);
     EXPECT_TRUE(tabs->ShownOrder(TableKind::Cells).empty());
+}
+
+// Copy Command gives the terminal tool's command for what the window shows:
+// run, its tables are the window's exports, for a study and for ratings.
+TEST_F(StudyWindowTest, CopyCommandGivesTheWindowsTables)
+{
+    const std::string study = Fixture("group/study.csv");
+    window.OpenFile(QString::fromStdString(study));
+    WaitForWork();
+    Choose("correction", "Log-linear");
+    WaitForWork();
+    auto* where = Named<QLineEdit>("where");
+    where->setText("rt<2000");
+    where->setModified(true);
+    emit where->editingFinished();
+    WaitForWork();
+    Action("Copy Co&mmand")->trigger();
+    const std::string command = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(command, "sdtreport group " + study +
+                           " --participant participant --condition condition --group group --stimulus stimulus "
+                           "--response response --where 'rt<2000' --correction loglinear --index dprime,c");
+
+    auto* tabs = window.findChild<ResultsTabs*>();
+    ASSERT_TRUE(tabs);
+    const auto run = [](const std::string& command, const std::string& folder) {
+        const std::string line = std::string(SDTREPORT_PATH) + command.substr(std::string("sdtreport").size()) +
+                                 " --csv " + folder + " >/dev/null";
+        return std::system(line.c_str());
+    };
+    QTemporaryDir folder;
+    const std::string out = folder.path().toStdString();
+    ASSERT_EQ(run(command, out), 0) << command;
+    EXPECT_EQ(ReadWholeFile(out + "/cells.csv"), ExportBytes(tabs->Shown(), TableKind::Cells));
+    EXPECT_EQ(ReadWholeFile(out + "/tests.csv"), ExportBytes(tabs->Shown(), TableKind::Tests));
+
+    window.OpenFile(QString::fromStdString(Fixture("ratings/recognition.csv")));
+    WaitForWork();
+    const std::pair<const char*, const char*> roles[] = {{"role-participant", "subject"},
+                                                         {"role-condition", "depth"},
+                                                         {"role-stimulus", "status"},
+                                                         {"role-rating", "confidence"}};
+    for (const auto& [role, column] : roles) {
+        Choose(role, column);
+        WaitForWork();
+    }
+    Action("Copy Co&mmand")->trigger();
+    const std::string rated = QApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(rated.starts_with("sdtreport roc " + Fixture("ratings/recognition.csv") + " ")) << rated;
+    ASSERT_EQ(run(rated, out), 0) << rated;
+    EXPECT_EQ(ReadWholeFile(out + "/fits.csv"), ExportBytes(tabs->Shown(), TableKind::RatingFits));
+}
+
+TEST(StudyWindowCommand, WordsAreQuotedForTheShell)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"subject", "subject"},         {"/data/log.csv", "/data/log.csv"},
+        {"dprime,c", "dprime,c"},       {"my log.csv", "'my log.csv'"},
+        {"rt<2000", "'rt<2000'"},       {"$HOME", "'$HOME'"},
+        {"it's", "'it'\\''s'"},         {"", "''"},
+        {"a;rm -rf x", "'a;rm -rf x'"},
+    };
+    for (const auto& [word, quoted] : cases) EXPECT_EQ(ShellWord(word), quoted) << word;
 }
 
 // Until a table is read the results area welcomes; its example is a study to try.

@@ -159,7 +159,8 @@ void AppendSummaries(std::vector<std::string>& lines, const StudyCells& study, c
     AppendTable(lines, rows, "  ");
 }
 
-void AppendWithin(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r, const Writer& number)
+void AppendWithin(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r, const Writer& number,
+                  const ReportHints& hints)
 {
     const group::IndexAnalysis& a = r.analysis;
     if (a.within.empty()) return;
@@ -184,11 +185,12 @@ void AppendWithin(std::vector<std::string>& lines, const StudyCells& study, cons
     if (a.pairsLeftOut) {
         const std::size_t k = r.data.conditions.size();
         lines.push_back("    Pairwise paired t and Wilcoxon tests: not computed for " + std::to_string(k) +
-                        " conditions (" + std::to_string(k * (k - 1) / 2) + " pairs); --pairwise computes them");
+                        " conditions (" + std::to_string(k * (k - 1) / 2) + " pairs); " + hints.computeEveryPair);
     }
 }
 
-void AppendBetween(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r, const Writer& number)
+void AppendBetween(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r, const Writer& number,
+                   const ReportHints& hints)
 {
     const group::IndexAnalysis& a = r.analysis;
     if (a.between.empty()) return;
@@ -214,7 +216,7 @@ void AppendBetween(std::vector<std::string>& lines, const StudyCells& study, con
     if (a.groupPairsLeftOut) {
         const std::size_t k = r.data.groups.size();
         lines.push_back("    Games-Howell: not computed for " + std::to_string(k) + " groups (" +
-                        std::to_string(k * (k - 1) / 2) + " pairs in each condition); --pairwise computes them");
+                        std::to_string(k * (k - 1) / 2) + " pairs in each condition); " + hints.computeEveryPair);
     }
 }
 
@@ -303,7 +305,7 @@ void AppendCells(std::vector<std::string>& lines, const StudyCells& study)
 
 // Left uncorrected, a rate of 0 or 1 has no d' or c: the participants lost
 // are mostly the best, so the rest are no random sample of the study.
-void AppendRatesAtBound(std::vector<std::string>& lines, const StudyCells& study)
+void AppendRatesAtBound(std::vector<std::string>& lines, const StudyCells& study, const ReportHints& hints)
 {
     std::size_t cells = 0;
     std::vector<std::string> names;
@@ -323,14 +325,15 @@ void AppendRatesAtBound(std::vector<std::string>& lines, const StudyCells& study
     lines.push_back("Rates of 0 or 1: " + std::to_string(names.size()) + " participant" +
                     (names.size() == 1 ? "" : "s") + " left out of d' and c where they occur (" +
                     std::to_string(cells) + " cell" + (cells == 1 ? "" : "s") + "): " + Listed(names) +
-                    ". They are likely the best performers, so the exclusion is not random; "
-                    "--correction loglinear keeps them.");
+                    ". They are likely the best performers, so the exclusion is not random; " + hints.keepRatesAtBound +
+                    ".");
 }
 
 }  // namespace
 
 std::vector<std::string> GroupReportLines(const StudyCells& study, const std::vector<IndexResult>& results,
-                                          study::Correction correction, long double level, int digits)
+                                          study::Correction correction, long double level, int digits,
+                                          const ReportHints& hints)
 {
     std::vector<std::string> lines;
     std::string heading = "Group analysis of " + std::to_string(study.participants.size()) + " participants in " +
@@ -357,21 +360,21 @@ std::vector<std::string> GroupReportLines(const StudyCells& study, const std::ve
     lines.push_back("Correction: " + std::string(study::CorrectionCode(correction)) +
                     "    Confidence level: " + study::ShortestText(level));
     AppendCells(lines, study);
-    if (correction == study::Correction::None) AppendRatesAtBound(lines, study);
-    for (const IndexResult& r : results) AppendIndexLines(lines, study, r, level, digits);
+    if (correction == study::Correction::None) AppendRatesAtBound(lines, study, hints);
+    for (const IndexResult& r : results) AppendIndexLines(lines, study, r, level, digits, hints);
     return lines;
 }
 
 void AppendIndexLines(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r, long double level,
-                      int digits)
+                      int digits, const ReportHints& hints)
 {
     const Writer number(digits, level);
     lines.push_back("");
     lines.push_back(r.label);
     AppendSummaries(lines, study, r, number);
-    AppendWithin(lines, study, r, number);
+    AppendWithin(lines, study, r, number, hints);
     AppendMixed(lines, study, r, number);
-    AppendBetween(lines, study, r, number);
+    AppendBetween(lines, study, r, number, hints);
     AppendParticipants(lines, r, number);
 }
 

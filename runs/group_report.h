@@ -6,6 +6,7 @@
 #include "analysis/study/input.h"
 #include "runs/group_data.h"
 #include "runs/group_tables.h"
+#include "runs/options.h"
 
 namespace sdt::runs {
 
@@ -15,10 +16,11 @@ namespace sdt::runs {
 // `digits` significant digits, a p below 0.001 as "p < 0.001" with its value
 // in parentheses.
 std::vector<std::string> GroupReportLines(const StudyCells& study, const std::vector<IndexResult>& results,
-                                          study::Correction correction, long double level, int digits);
+                                          study::Correction correction, long double level, int digits,
+                                          const ReportHints& hints);
 
 // One index's part of that report: its summaries and tests, after a blank line and its label.
 void AppendIndexLines(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r, long double level,
-                      int digits);
+                      int digits, const ReportHints& hints);
 
 }  // namespace sdt::runs

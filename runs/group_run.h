@@ -24,6 +24,7 @@ struct GroupRequest {
     bool everyPair = false;                               // pairwise tests of many conditions too
     int tableDigits = kDefaultDigits;
     int reportDigits = 4;
+    ReportHints hints;
 };
 
 // A study's cells analysed across participants: everything either face shows.

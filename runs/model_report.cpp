@@ -36,14 +36,15 @@ std::string TermText(model::ModelTerm term)
 }
 
 // What makes a fit less than a clean optimum, in words.
-std::vector<std::string> ConcernLines(const model::FitConcerns& c)
+std::vector<std::string> ConcernLines(const model::FitConcerns& c, const ReportHints& hints)
 {
     std::vector<std::string> lines;
     if (c.stopped) lines.push_back("The fit stopped at its limit of evaluations or time before it converged.");
     if (c.singular) {
         lines.push_back(
             "Boundary (singular) fit: a random effect's SD is 0 or its correlation is +-1; the data "
-            "do not tell that variation apart, and a simpler --random may suit them.");
+            "do not tell that variation apart, and " +
+            hints.simplerRandomEffects + ".");
     }
     if (c.separated) {
         lines.push_back(
@@ -67,7 +68,7 @@ std::vector<std::string> ConcernLines(const model::FitConcerns& c)
 
 }  // namespace
 
-std::vector<std::string> ModelReportLines(const ModelRun& run, int digits)
+std::vector<std::string> ModelReportLines(const ModelRun& run, int digits, const ReportHints& hints)
 {
     const auto number = [digits](long double x) { return study::NumberText(x, digits); };
     const auto optional = [&](const std::optional<long double>& x) { return x ? number(*x) : std::string("-"); };
@@ -106,7 +107,7 @@ std::vector<std::string> ModelReportLines(const ModelRun& run, int digits)
                     number(fit.maxGradient) + ", Hessian " +
                     (fit.concerns.notPositiveDefinite ? "not positive definite" : "positive definite") + ", " +
                     std::to_string(fit.evaluations) + " evaluations");
-    for (const std::string& line : ConcernLines(fit.concerns)) lines.push_back(line);
+    for (const std::string& line : ConcernLines(fit.concerns, hints)) lines.push_back(line);
 
     lines.push_back("");
     std::vector<std::vector<std::string>> rows = {

@@ -17,6 +17,7 @@ struct ModelRequest {
     long double level = 0.95L;
     int tableDigits = kDefaultDigits;
     int reportDigits = 4;
+    ReportHints hints;
 };
 
 // Why a study gives no model: no trials at all, or a cell of the design

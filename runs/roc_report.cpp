@@ -72,7 +72,7 @@ std::string MetaText(MetaState state)
 
 }  // namespace
 
-std::vector<std::string> RocReportLines(const RocRun& run, int digits)
+std::vector<std::string> RocReportLines(const RocRun& run, int digits, const ReportHints& hints)
 {
     std::vector<std::string> lines;
     if (run.problem) return lines;  // each face says why in its own words
@@ -178,7 +178,7 @@ std::vector<std::string> RocReportLines(const RocRun& run, int digits)
     if (!oneKind.empty())
         lines.push_back("Nothing computed without both signal and noise trials, in " + CellList(oneKind) + ".");
     if (!refused.empty()) lines.push_back("Refused: " + CellList(refused) + ".");
-    for (const IndexResult& r : run.groupResults) AppendIndexLines(lines, run.study, r, run.level, digits);
+    for (const IndexResult& r : run.groupResults) AppendIndexLines(lines, run.study, r, run.level, digits, hints);
     return lines;
 }
 

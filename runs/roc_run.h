@@ -44,6 +44,7 @@ struct RocRequest {
     int tableDigits = kDefaultDigits;
     int reportDigits = 4;
     unsigned jobs = 1;
+    ReportHints hints;
 };
 
 // One participant's ratings in one condition, analysed.

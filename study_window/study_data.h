@@ -121,6 +121,9 @@ std::string ExportBytes(const Analysis& analysis, TableKind kind, const std::vec
 // Throws Cancelled where the user stops it: a study table is read again.
 Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress& progress);
 
+// The report's advice in the window's terms.
+runs::ReportHints ReportHintsOfTheWindow();
+
 // One piece of work for the reading thread: read the source (unless a table
 // read before is analysed anew), then analyse it.
 struct Request {

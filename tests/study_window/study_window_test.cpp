@@ -255,8 +255,12 @@ TEST_F(StudyWindowTest, AFileShowsItsCellsTestsAndPlotAsTheTerminalTool)
     EXPECT_EQ(Named<QComboBox>("role-participant")->currentText(), "Found: participant");
     Choose("role-group", "group");  // reads the table again, by group
     WaitForWork();
-    EXPECT_EQ(Named<QPlainTextEdit>("report")->toPlainText().toStdString(),
-              ReadWholeFile(Fixture("group/none/report.txt")));
+    // The terminal tool's report, but that its advice names the window's control.
+    std::string report = ReadWholeFile(Fixture("group/none/report.txt"));
+    const std::string option = "--correction loglinear keeps them";
+    ASSERT_NE(report.find(option), std::string::npos);
+    report.replace(report.find(option), option.size(), "Log-linear under Correction keeps them");
+    EXPECT_EQ(Named<QPlainTextEdit>("report")->toPlainText().toStdString(), report);
     const std::vector<std::vector<std::string>> tests = CsvRows(ReadWholeFile(Fixture("group/none/tests.csv")));
     ASSERT_EQ(Rows("tests"), static_cast<int>(tests.size() - 1));
     for (std::size_t column = 0; column < tests[1].size(); ++column) {

@@ -69,8 +69,7 @@ StudyWindow::StudyWindow(QWidget* parent) : QMainWindow(parent)
     setAcceptDrops(true);
     results_ = new ResultsTabs(this);
     centre_ = new QStackedWidget(this);
-    welcome_ = CreateWelcome();
-    centre_->addWidget(welcome_);
+    centre_->addWidget(CreateWelcome());
     centre_->addWidget(results_);
     setCentralWidget(centre_);
     computation_ = new Computation(this);

@@ -82,7 +82,6 @@ private:
     OptionsPanel* options_;
     ResultsTabs* results_;
     QStackedWidget* centre_;  // the welcome page until a table is read, then the results
-    QWidget* welcome_;
     QListWidget* messages_;
     Computation* computation_;
     QProgressBar* progressBar_;

@@ -65,6 +65,15 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& bytes)
     return rows;
 }
 
+// One notch of the wheel, down, over the widget's middle.
+void TurnWheelDown(QWidget* widget)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
 class StudyWindowTest : public testing::Test {
 protected:
     // Waits for the reading or analysis started last.
@@ -109,6 +118,18 @@ protected:
         const int index = combo->findText(text, Qt::MatchStartsWith);
         ASSERT_GE(index, 0) << box << " has no " << text.toStdString();
         combo->setCurrentIndex(index);
+    }
+    // The roles of the rating fixture, each applied before the next.
+    void ChooseRatingRoles()
+    {
+        const std::pair<const char*, const char*> roles[] = {{"role-participant", "subject"},
+                                                             {"role-condition", "depth"},
+                                                             {"role-stimulus", "status"},
+                                                             {"role-rating", "confidence"}};
+        for (const auto& [role, column] : roles) {
+            Choose(role, column);
+            WaitForWork();
+        }
     }
 
     StudyWindow window;
@@ -175,14 +196,7 @@ TEST_F(StudyWindowTest, RatingsAreAnalysedInTheirOwnTab)
     window.OpenFile(QString::fromStdString(Fixture("ratings/recognition.csv")));
     WaitForWork();
     EXPECT_EQ(Named<QComboBox>("role-rating")->currentText(), "None") << "a rating is never found by its name";
-    const std::pair<const char*, const char*> roles[] = {{"role-participant", "subject"},
-                                                         {"role-condition", "depth"},
-                                                         {"role-stimulus", "status"},
-                                                         {"role-rating", "confidence"}};
-    for (const auto& [role, column] : roles) {
-        Choose(role, column);
-        WaitForWork();
-    }
+    ChooseRatingRoles();
     auto* tabs = window.findChild<ResultsTabs*>();
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->currentWidget(), tabs->Ratings());
@@ -432,22 +446,16 @@ TEST_F(StudyWindowTest, TheWheelScrollsThePanelPastItsBoxes)
     }
     ASSERT_TRUE(scroll);
     ASSERT_GT(scroll->maximum(), 0) << "the panel must be taller than its dock";
-    const auto turnDown = [](QWidget* widget) {
-        const QPointF at = QRectF(widget->rect()).center();
-        QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
-        QApplication::sendEvent(widget, &wheel);
-    };
-    turnDown(stimulus);
+    TurnWheelDown(stimulus);
     EXPECT_EQ(stimulus->currentText(), "Found: stimulus");
     EXPECT_FALSE(window.Busy());
     EXPECT_GT(scroll->value(), 0);
-    turnDown(level);
+    TurnWheelDown(level);
     EXPECT_EQ(level->value(), 95.0);
     EXPECT_FALSE(window.Busy());
 
     level->setFocus();
-    turnDown(level);
+    TurnWheelDown(level);
     EXPECT_EQ(level->value(), 94.5);
     WaitForWork();
 }
@@ -480,16 +488,10 @@ TEST_F(StudyWindowTest, TheWindowKeepsDesktopManners)
     tabs->setCurrentIndex(3);
     auto* figure = Named<QComboBox>("figure");
     ASSERT_EQ(figure->count(), 2);
-    const auto turnDown = [](QWidget* widget) {
-        const QPointF at = QRectF(widget->rect()).center();
-        QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
-        QApplication::sendEvent(widget, &wheel);
-    };
-    turnDown(figure);
+    TurnWheelDown(figure);
     EXPECT_EQ(figure->currentIndex(), 0);
     figure->setFocus();
-    turnDown(figure);
+    TurnWheelDown(figure);
     EXPECT_EQ(figure->currentIndex(), 1);
 
     ASSERT_EQ(Messages().size(), 3);
@@ -564,14 +566,7 @@ TEST_F(StudyWindowTest, CopyCommandGivesTheWindowsTables)
 
     window.OpenFile(QString::fromStdString(Fixture("ratings/recognition.csv")));
     WaitForWork();
-    const std::pair<const char*, const char*> roles[] = {{"role-participant", "subject"},
-                                                         {"role-condition", "depth"},
-                                                         {"role-stimulus", "status"},
-                                                         {"role-rating", "confidence"}};
-    for (const auto& [role, column] : roles) {
-        Choose(role, column);
-        WaitForWork();
-    }
+    ChooseRatingRoles();
     Action("Copy Co&mmand")->trigger();
     const std::string rated = QApplication::clipboard()->text().toStdString();
     EXPECT_TRUE(rated.starts_with("sdtreport roc " + Fixture("ratings/recognition.csv") + " ")) << rated;

@@ -17,20 +17,17 @@ int RunCells(const Arguments& arguments)
     CellsOptions options;
     options.table = TableDefaults();
     PlotOptions plotOptions;
+    std::string_view file;
     try {
         CheckOptions(arguments, Mode::Cells);
         for (const GivenOption& option : arguments.options) {
             if (!ReadPlotOption(option, plotOptions)) ReadCellsOption(option, options);
         }
         FinishCellsOptions(options);
-        if (arguments.operands.size() > 1) {
-            throw UsageProblem("cells reads one table; " + std::to_string(arguments.operands.size()) +
-                               " files were given");
-        }
+        file = OnlyTable(arguments, "cells");
     } catch (const UsageProblem& problem) {
         return UsageError(Mode::Cells, problem.what());
     }
-    const std::string_view file = arguments.operands.empty() ? std::string_view() : arguments.operands[0];
     return RunOnFile(file, PlotOutputs(plotOptions), [&](table::ByteSource& in) {
         runs::Cells cells = runs::ReadCells(in, options.input, options.table.dialect);
         if (const std::string none = NoRowsText(cells); !none.empty()) {

@@ -211,6 +211,15 @@ std::optional<runs::Cells> ReadCellsToAnalyse(table::ByteSource& in, const Cells
     return cells;
 }
 
+std::string_view OnlyTable(const Arguments& arguments, std::string_view command)
+{
+    if (arguments.operands.size() > 1) {
+        throw UsageProblem(std::string(command) + " reads one table; " + std::to_string(arguments.operands.size()) +
+                           " files were given");
+    }
+    return arguments.operands.empty() ? std::string_view() : arguments.operands[0];
+}
+
 long double ReadLevelOption(std::string_view value)
 {
     try {

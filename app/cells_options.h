@@ -49,6 +49,10 @@ std::string NoRowsText(const runs::Cells& cells);
 // --level L of an analysis of the cells. Throws UsageProblem.
 long double ReadLevelOption(std::string_view value);
 
+// The one table a study's command reads, empty for standard input; a
+// UsageProblem where more files are given.
+std::string_view OnlyTable(const Arguments& arguments, std::string_view command);
+
 // Reads a study's cells for an analysis of them, saying on standard error
 // what was left out; nothing, after saying so, where no row was kept.
 std::optional<runs::Cells> ReadCellsToAnalyse(table::ByteSource& in, const CellsOptions& options);

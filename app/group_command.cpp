@@ -84,6 +84,7 @@ int RunGroup(const Arguments& arguments)
 {
     GroupOptions options;
     options.cells.table.digits = kReportDigits;
+    std::string_view file;
     try {
         CheckOptions(arguments, Mode::Group);
         for (const GivenOption& option : arguments.options) {
@@ -112,14 +113,10 @@ int RunGroup(const Arguments& arguments)
         options.request.correction = options.cells.settings.correction;
         options.request.reportDigits = options.cells.table.digits;
         options.request.drawn = options.plot.index ? *options.plot.index : options.request.indices.front();
-        if (arguments.operands.size() > 1) {
-            throw UsageProblem("group reads one table; " + std::to_string(arguments.operands.size()) +
-                               " files were given");
-        }
+        file = OnlyTable(arguments, "group");
     } catch (const UsageProblem& problem) {
         return UsageError(Mode::Group, problem.what());
     }
-    const std::string_view file = arguments.operands.empty() ? std::string_view() : arguments.operands[0];
     return RunOnFile(file, Outputs(options), [&](table::ByteSource& in) { return Run(in, options); });
 }
 

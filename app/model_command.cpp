@@ -79,6 +79,7 @@ int RunModel(const Arguments& arguments)
 {
     ModelOptions options;
     options.cells.table.digits = 4;
+    std::string_view file;
     try {
         CheckOptions(arguments, Mode::Model);
         for (const GivenOption& option : arguments.options) {
@@ -120,14 +121,10 @@ int RunModel(const Arguments& arguments)
             throw UsageProblem("--quadrature takes participants as the only random effects, not with --item");
         }
         options.request.reportDigits = options.cells.table.digits;
-        if (arguments.operands.size() > 1) {
-            throw UsageProblem("model reads one table; " + std::to_string(arguments.operands.size()) +
-                               " files were given");
-        }
+        file = OnlyTable(arguments, "model");
     } catch (const UsageProblem& problem) {
         return UsageError(Mode::Model, problem.what());
     }
-    const std::string_view file = arguments.operands.empty() ? std::string_view() : arguments.operands[0];
     return RunOnFile(file, Outputs(options), [&](table::ByteSource& in) { return Run(in, options); });
 }
 

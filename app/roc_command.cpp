@@ -95,6 +95,7 @@ int RunRoc(const Arguments& arguments)
 {
     RocOptions options;
     options.cells.table.digits = 4;
+    std::string_view file;
     try {
         CheckOptions(arguments, Mode::Roc);
         for (const GivenOption& option : arguments.options) {
@@ -153,14 +154,10 @@ int RunRoc(const Arguments& arguments)
         }
         options.request.reportDigits = options.cells.table.digits;
         options.request.jobs = options.cells.table.jobs;
-        if (arguments.operands.size() > 1) {
-            throw UsageProblem("roc reads one table; " + std::to_string(arguments.operands.size()) +
-                               " files were given");
-        }
+        file = OnlyTable(arguments, "roc");
     } catch (const UsageProblem& problem) {
         return UsageError(Mode::Roc, problem.what());
     }
-    const std::string_view file = arguments.operands.empty() ? std::string_view() : arguments.operands[0];
     return RunOnFile(file, Outputs(options), [&](table::ByteSource& in) { return Run(in, options); });
 }
 

@@ -28,11 +28,12 @@ void ReadLevels(std::string_view text, runs::CellsInput& input)
         throw UsageProblem("--levels takes condition=LEVEL,LEVEL,... or group=LEVEL,LEVEL,..., not " + Quoted(text));
     }
     std::vector<std::string> levels = table::CommaList(text.substr(equals + 1));
-    for (auto level = levels.begin(); level != levels.end(); ++level) {
-        if (level->empty())
+    if (const std::optional<table::ListFault> fault = table::FindListFault(levels)) {
+        switch (fault->kind) {
+        case table::ListFault::Kind::EmptyValue:
             throw UsageProblem("--levels " + std::string(factor) + " has an empty level: a comma too many?");
-        if (std::find(levels.begin(), level, *level) != level) {
-            throw UsageProblem("--levels " + std::string(factor) + " names " + Quoted(*level) + " twice");
+        case table::ListFault::Kind::Twice:
+            throw UsageProblem("--levels " + std::string(factor) + " names " + Quoted(fault->value) + " twice");
         }
     }
     *order = std::move(levels);

@@ -104,11 +104,13 @@ int RunRoc(const Arguments& arguments)
                 options.request.level = ReadLevelOption(option.value);
             } else if (option.name == "--rating-order") {
                 options.cells.input.ratingOrder = runs::WordList(option.value);
-                const std::vector<std::string>& order = options.cells.input.ratingOrder;
-                for (auto at = order.begin(); at != order.end(); ++at) {
-                    if (at->empty()) throw UsageProblem("--rating-order has an empty value: a comma too many?");
-                    if (std::find(order.begin(), at, *at) != at) {
-                        throw UsageProblem("--rating-order names \"" + *at + "\" twice");
+                if (const std::optional<table::ListFault> fault = table::FindListFault(
+                        options.cells.input.ratingOrder)) {
+                    switch (fault->kind) {
+                    case table::ListFault::Kind::EmptyValue:
+                        throw UsageProblem("--rating-order has an empty value: a comma too many?");
+                    case table::ListFault::Kind::Twice:
+                        throw UsageProblem("--rating-order names \"" + fault->value + "\" twice");
                     }
                 }
             } else if (option.name == "--signal-counts" || option.name == "--noise-counts") {

@@ -15,6 +15,7 @@
 #include "runs/trial_values.h"
 #include "study_window/table_model.h"
 #include "study_window/wheel_filter.h"
+#include "table/text.h"
 
 namespace sdt::study_window {
 
@@ -318,16 +319,20 @@ ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) c
     input.response = pair(yesEdit_, noEdit_, tr("Yes values"), tr("No values"));
     input.missing = static_cast<runs::MissingResponse>(missingBox_->currentData().toInt());
     input.ratingOrder = Words(ratingOrderEdit_);
-    for (auto at = input.ratingOrder.begin(); at != input.ratingOrder.end(); ++at) {
-        const bool empty = at->empty();
-        if (!empty && std::find(input.ratingOrder.begin(), at, *at) == at) continue;
-        problems << (empty ? tr("The rating order has an empty value: a comma too many? Until it is gone numbers are "
-                                "ordered from the lowest up")
-                           : tr("The rating order names \"%1\" twice; until it names it once numbers are ordered "
-                                "from the lowest up")
-                                 .arg(QString::fromStdString(*at)));
+    if (const std::optional<table::ListFault> fault = table::FindListFault(input.ratingOrder)) {
+        switch (fault->kind) {
+        case table::ListFault::Kind::EmptyValue:
+            problems << tr(
+                "The rating order has an empty value: a comma too many? Until it is gone numbers are "
+                "ordered from the lowest up");
+            break;
+        case table::ListFault::Kind::Twice:
+            problems << tr("The rating order names \"%1\" twice; until it names it once numbers are ordered "
+                           "from the lowest up")
+                            .arg(QString::fromStdString(fault->value));
+            break;
+        }
         input.ratingOrder.clear();
-        break;
     }
     if (!input.columns[static_cast<std::size_t>(Role::Rating)].empty() &&
         !input.columns[static_cast<std::size_t>(Role::Confidence)].empty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,21 @@ inline std::vector<std::string> CommaList(std::string_view text)
         if (comma == std::string_view::npos) return fields;
         text.remove_prefix(comma + 1);
     }
+}
+
+// What makes a list unusable where each value names one thing: an empty
+// value (a comma too many), or a value given twice; the first of either.
+struct ListFault {
+    enum class Kind { EmptyValue, Twice } kind;
+    std::string value;  // the value given twice
+};
+inline std::optional<ListFault> FindListFault(const std::vector<std::string>& values)
+{
+    for (auto at = values.begin(); at != values.end(); ++at) {
+        if (at->empty()) return ListFault{ListFault::Kind::EmptyValue, {}};
+        if (std::find(values.begin(), at, *at) != at) return ListFault{ListFault::Kind::Twice, *at};
+    }
+    return std::nullopt;
 }
 
 }  // namespace sdt::table

@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,6 +41,7 @@
 #include "io/atomic_file.h"
 #include "plot/render.h"
 #include "sdt_version.h"
+#include "study_window/analysis_file.h"
 #include "study_window/computation.h"
 #include "study_window/equivalent_command.h"
 #include "study_window/options_panel.h"
@@ -57,6 +59,7 @@ constexpr char kFolderKey[] = "lastFolder";
 constexpr char kGeometryKey[] = "geometry";
 constexpr char kStateKey[] = "windowState";
 constexpr char kDigitsKey[] = "shownDigits";
+constexpr char kAnalysisSuffix[] = "sdtstudy";
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -73,8 +76,10 @@ StudyWindow::StudyWindow(QWidget* parent) : QMainWindow(parent)
     centre_->addWidget(results_);
     setCentralWidget(centre_);
     computation_ = new Computation(this);
+    history_ = new QUndoStack(this);
     connect(computation_, &Computation::finished, this, &StudyWindow::ShowOutcome);
     CreateDocks();
+    options_->SetHistory(history_);
     CreateActions();
 
     progressBar_ = new QProgressBar(this);
@@ -206,8 +211,15 @@ void StudyWindow::CreateActions()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open…"), QKeySequence::Open, this, &StudyWindow::ChooseFile);
+    file->addAction(tr("Open A&nalysis…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this,
+                    &StudyWindow::ChooseAnalysisToOpen);
     recentMenu_ = file->addMenu(tr("Open &Recent"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &StudyWindow::FillRecentMenu);
+    saveAnalysisAction_ = file->addAction(tr("Sa&ve Analysis…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                                          &StudyWindow::ChooseAnalysisToSave);
+    saveAnalysisAction_->setToolTip(
+        tr("Write the table's name and every choice to a file that opens to these "
+           "results again"));
     file->addSeparator();
     exportShownAction_ = file->addAction(tr("&Export This Tab…"), QKeySequence::Save, this, &StudyWindow::ExportShown);
     QMenu* exports = file->addMenu(tr("Export &As"));
@@ -227,6 +239,22 @@ void StudyWindow::CreateActions()
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    // The change's name within the words, as each language places it.
+    QAction* undo = edit->addAction(tr("&Undo"), QKeySequence::Undo, history_, &QUndoStack::undo);
+    undo->setObjectName("undo");
+    undo->setEnabled(false);
+    connect(history_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(history_, &QUndoStack::undoTextChanged, undo, [undo](const QString& change) {
+        undo->setText(change.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(change));
+    });
+    QAction* redo = edit->addAction(tr("&Redo"), QKeySequence::Redo, history_, &QUndoStack::redo);
+    redo->setObjectName("redo");
+    redo->setEnabled(false);
+    connect(history_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(history_, &QUndoStack::redoTextChanged, redo, [redo](const QString& change) {
+        redo->setText(change.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(change));
+    });
+    edit->addSeparator();
     edit->addAction(tr("&Copy"), QKeySequence::Copy, this, &StudyWindow::CopyToClipboard);
     edit->addAction(tr("&Paste Table"), QKeySequence::Paste, this, &StudyWindow::PasteFromClipboard);
     edit->addSeparator();
@@ -268,7 +296,67 @@ void StudyWindow::CreateActions()
     help->addAction(tr("About &Qt"), qApp, &QApplication::aboutQt);
 }
 
-void StudyWindow::OpenFile(const QString& path) { Load({FileSystemPath(path), {}}); }
+void StudyWindow::OpenFile(const QString& path)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String(kAnalysisSuffix), Qt::CaseInsensitive) == 0) {
+        OpenAnalysis(path);
+        return;
+    }
+    openedChoices_.reset();
+    Load({FileSystemPath(path), {}});
+}
+
+void StudyWindow::OpenAnalysis(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AddMessage(tr("%1 could not be opened: %2").arg(path, file.errorString()), MessageKind::Error);
+        return;
+    }
+    const std::variant<SavedAnalysis, AnalysisFileFault> read = ReadAnalysisFile(file.readAll(), path);
+    if (const auto* fault = std::get_if<AnalysisFileFault>(&read)) {
+        AddMessage(AnalysisFileProblemText(path, *fault), MessageKind::Error);
+        return;
+    }
+    const SavedAnalysis& analysis = std::get<SavedAnalysis>(read);
+    AddRecent(path);
+    openedChoices_ = analysis.choices;
+    Load(analysis.table.isEmpty() ? Source{{}, analysis.pasted} : Source{FileSystemPath(analysis.table), {}});
+}
+
+bool StudyWindow::SaveAnalysis(const QString& path)
+{
+    if (!loaded_) return false;
+    const SavedAnalysis analysis{source_.path.empty() ? QString() : QFile::decodeName(source_.path.c_str()),
+                                 source_.path.empty() ? source_.text : std::string(), options_->Choices()};
+    const QByteArray text = AnalysisFileText(analysis, path);
+    if (!WriteExport(path, [&](const std::string& file) { io::WriteFileBytes(file, text.toStdString()); }))
+        return false;
+    AddRecent(path);
+    return true;
+}
+
+void StudyWindow::ChooseAnalysisToOpen()
+{
+    QSettings settings;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open an analysis"),
+                                                      settings.value(kFolderKey).toString(),
+                                                      tr("Analyses (*.sdtstudy);;All files (*)"));
+    activateWindow();
+    if (!path.isEmpty()) OpenAnalysis(path);
+}
+
+void StudyWindow::ChooseAnalysisToSave()
+{
+    if (!loaded_) return;
+    const QString table = source_.path.empty() ? tr("analysis")
+                                               : QFileInfo(QFile::decodeName(source_.path.c_str())).completeBaseName();
+    QString path = AskExportPath(tr("Save the analysis"), table + '.' + kAnalysisSuffix,
+                                 tr("Analyses (*.sdtstudy);;All files (*)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + kAnalysisSuffix;
+    SaveAnalysis(path);
+}
 
 void StudyWindow::PasteTable(const QString& text) { Load({{}, text.toStdString()}); }
 
@@ -370,6 +458,20 @@ void StudyWindow::ShowOutcome(Finished& outcome)
         header.roles = outcome.roles;
         options_->ShowColumns(header, newTable);
     }
+    if (read && openedChoices_) {
+        // The table's columns are listed now: the opened roles can name them.
+        QStringList absent;
+        const PanelChoices choices = *std::exchange(openedChoices_, std::nullopt);
+        const QSignalBlocker quiet(options_);
+        options_->SetChoices(choices, &absent);
+        Reread();
+        for (const QString& column : absent) {
+            optionProblems_ << tr("The analysis names a column \"%1\" the table does not have; its role is found "
+                                  "from the header")
+                                   .arg(column);
+        }
+        return;
+    }
 
     QStringList errors, warnings, notes;
     if (!outcome.error.isEmpty()) errors << outcome.error;
@@ -446,6 +548,7 @@ void StudyWindow::UpdateActions()
     for (QAction* action : exportActions_) action->setEnabled(shown);
     cancelAction_->setEnabled(computation_->Reading());
     copyCommandAction_->setEnabled(loaded_ != nullptr);
+    saveAnalysisAction_->setEnabled(loaded_ != nullptr);
 }
 
 void StudyWindow::ChooseFile()

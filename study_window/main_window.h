@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "study_window/panel_choices.h"
 #include "study_window/results_tabs.h"
 #include "study_window/study_data.h"
 
@@ -17,6 +19,7 @@ class QProgressBar;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
+class QUndoStack;
 
 namespace sdt::study_window {
 
@@ -30,7 +33,10 @@ public:
     explicit StudyWindow(QWidget* parent = nullptr);
     ~StudyWindow() override;
 
+    // A table, or an analysis saved from the window (*.sdtstudy).
     void OpenFile(const QString& path);
+    // The table and every choice; false, with the reason in the messages, where it cannot be written.
+    bool SaveAnalysis(const QString& path);
     void PasteTable(const QString& text);
     // Whether a reading or an analysis is running or about to start.
     bool Busy() const;
@@ -60,6 +66,9 @@ private:
     void PasteFromClipboard();
     void CopyToClipboard();
     void CopyCommand();
+    void OpenAnalysis(const QString& path);
+    void ChooseAnalysisToOpen();
+    void ChooseAnalysisToSave();
     void ExportShown();
     void ExportTable(ResultsTabs::Table table);
     void ExportReport();
@@ -93,6 +102,8 @@ private:
     QList<QAction*> exportActions_;
     QAction* cancelAction_;
     QAction* copyCommandAction_;
+    QAction* saveAnalysisAction_;
+    QUndoStack* history_;
 
     Source source_;   // what the tabs show, or what failed to be read
     Source loading_;  // what is being read
@@ -100,6 +111,8 @@ private:
     bool newTable_ = false;       // the reading running is of a new source
     bool reanalyse_ = false;      // the analysis options changed while reading
     QStringList optionProblems_;  // of the reading running
+    // An analysis opened: its choices, set once its table's columns are known.
+    std::optional<PanelChoices> openedChoices_;
 };
 
 }  // namespace sdt::study_window

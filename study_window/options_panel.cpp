@@ -5,12 +5,15 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "runs/trial_values.h"
 #include "study_window/table_model.h"
@@ -57,6 +60,53 @@ constexpr int kNoGroupRole = Qt::UserRole + 1;
 // The column a role's box names, or empty where the role is left to the header.
 std::string ChosenColumn(const QComboBox* box) { return box->currentData().toString().toStdString(); }
 
+std::string Typed(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+// A form's label as the name of what it sets: "Correction" of "&Correction:".
+QString ControlName(const QString& label)
+{
+    QString name = label;
+    name.remove('&');
+    while (name.endsWith(':') || name.endsWith(QChar(0xFF1A))) name.chop(1);
+    return name;
+}
+
+// One change of the choices, undone by setting those before it. A run of
+// steps of the level is one change.
+class ChoiceChange : public QUndoCommand {
+public:
+    ChoiceChange(OptionsPanel* panel, PanelChoices before, PanelChoices after, const QString& name)
+        : QUndoCommand(name), panel_(panel), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    void undo() override { panel_->SetChoices(before_); }
+    void redo() override
+    {
+        // Pushed once the change is made.
+        if (std::exchange(made_, true)) panel_->SetChoices(after_);
+    }
+    int id() const override { return LevelOnly(before_, after_) ? kLevelSteps : -1; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const ChoiceChange*>(other);
+        after_ = next->after_;
+        setObsolete(after_ == before_);
+        return true;
+    }
+
+private:
+    static constexpr int kLevelSteps = 1;
+    static bool LevelOnly(PanelChoices a, const PanelChoices& b)
+    {
+        a.levelTenths = b.levelTenths;
+        return a == b;
+    }
+
+    OptionsPanel* panel_;
+    PanelChoices before_, after_;
+    bool made_ = false;
+};
+
 std::vector<std::string> Words(const QLineEdit* edit)
 {
     if (edit->text().trimmed().isEmpty()) return {};
@@ -72,6 +122,10 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent)
     AddValuesBox(layout);
     AddAnalysisBox(layout);
     layout->addStretch();
+    // Before any other receiver, which may read the table with the choices.
+    connect(this, &OptionsPanel::readingChanged, this, &OptionsPanel::Record);
+    connect(this, &OptionsPanel::analysisChanged, this, &OptionsPanel::Record);
+    recorded_ = Choices();
 }
 
 QComboBox* OptionsPanel::AddCombo(QFormLayout* form, const QString& name, const QString& label, const QString& tip,
@@ -218,6 +272,8 @@ void OptionsPanel::AddAnalysisBox(QVBoxLayout* layout)
 void OptionsPanel::ShowIndexTips()
 {
     const auto correction = static_cast<study::Correction>(correctionBox_->currentData().toInt());
+    // A tip is no change of the indices taken.
+    const QSignalBlocker quiet(indexList_);
     for (int i = 0; i < indexList_->count(); ++i) {
         QListWidgetItem* item = indexList_->item(i);
         item->setToolTip(IndexTip(static_cast<GroupIndex>(item->data(Qt::UserRole).toInt()), correction));
@@ -226,6 +282,130 @@ void OptionsPanel::ShowIndexTips()
         plottedBox_->setItemData(i, IndexTip(static_cast<GroupIndex>(plottedBox_->itemData(i).toInt()), correction),
                                  Qt::ToolTipRole);
     }
+}
+
+PanelChoices OptionsPanel::Choices() const
+{
+    PanelChoices choices;
+    for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
+        choices.roles[i].column = ChosenColumn(roleBoxes_[i]);
+        choices.roles[i].none = roleBoxes_[i]->currentData(kNoGroupRole).toBool();
+    }
+    if (layoutBox_->currentIndex() > 0) choices.layout = static_cast<runs::Layout>(layoutBox_->currentData().toInt());
+    choices.delimiter = static_cast<char>(delimiterBox_->currentData().toInt());
+    choices.decimal = static_cast<char>(decimalBox_->currentData().toInt());
+    choices.signal = Typed(signalEdit_);
+    choices.noise = Typed(noiseEdit_);
+    choices.yes = Typed(yesEdit_);
+    choices.no = Typed(noEdit_);
+    choices.ratingOrder = Typed(ratingOrderEdit_);
+    choices.where = Typed(whereEdit_);
+    choices.missing = static_cast<runs::MissingResponse>(missingBox_->currentData().toInt());
+    const AnalysisOptions analysis = AnalysisChoices();
+    choices.correction = analysis.settings.correction;
+    choices.levelTenths = qRound(levelBox_->value() * 10.0);
+    choices.indices = analysis.indices;
+    choices.plotted = analysis.plotted;
+    return choices;
+}
+
+void OptionsPanel::SetChoices(const PanelChoices& choices, QStringList* absent)
+{
+    const PanelChoices before = Choices();
+    const auto choose = [](QComboBox* box, const QVariant& data, int role = Qt::UserRole) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(std::max(0, box->findData(data, role)));
+    };
+    for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
+        const PanelChoices::RoleChoice& role = choices.roles[i];
+        QComboBox* box = roleBoxes_[i];
+        if (role.none && box->findData(true, kNoGroupRole) >= 0) {
+            choose(box, true, kNoGroupRole);
+        } else {
+            const QString column = QString::fromStdString(role.column);
+            if (absent && !column.isEmpty() && box->findData(column) < 0) *absent << column;
+            choose(box, column);
+        }
+    }
+    choose(layoutBox_, choices.layout ? QVariant(static_cast<int>(*choices.layout)) : QVariant());
+    choose(delimiterBox_, int(choices.delimiter));
+    choose(decimalBox_, int(choices.decimal));
+    const std::pair<QLineEdit*, const std::string*> texts[] = {{signalEdit_, &choices.signal},
+                                                               {noiseEdit_, &choices.noise},
+                                                               {yesEdit_, &choices.yes},
+                                                               {noEdit_, &choices.no},
+                                                               {ratingOrderEdit_, &choices.ratingOrder},
+                                                               {whereEdit_, &choices.where}};
+    for (const auto& [edit, text] : texts) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(QString::fromStdString(*text));
+        edit->setModified(false);
+    }
+    choose(missingBox_, static_cast<int>(choices.missing));
+    choose(correctionBox_, static_cast<int>(choices.correction));
+    {
+        const QSignalBlocker quiet(levelBox_);
+        levelBox_->setValue(choices.levelTenths / 10.0);
+    }
+    {
+        const QSignalBlocker quiet(indexList_);
+        for (int i = 0; i < indexList_->count(); ++i) {
+            QListWidgetItem* item = indexList_->item(i);
+            const auto index = static_cast<GroupIndex>(item->data(Qt::UserRole).toInt());
+            const bool taken = std::find(choices.indices.begin(), choices.indices.end(), index) !=
+                               choices.indices.end();
+            item->setCheckState(taken ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    choose(plottedBox_, static_cast<int>(choices.plotted));
+    ShowIndexTips();
+    recorded_ = Choices();
+    if (ReadingDiffers(before, recorded_)) {
+        emit readingChanged();
+    } else if (before != recorded_) {
+        emit analysisChanged();
+    }
+}
+
+void OptionsPanel::SetHistory(QUndoStack* history) { history_ = history; }
+
+void OptionsPanel::Record()
+{
+    PanelChoices before = std::exchange(recorded_, Choices());
+    if (!history_ || before == recorded_) return;
+    const QString name = ChangeName(before, recorded_);
+    history_->push(new ChoiceChange(this, std::move(before), recorded_, name));
+}
+
+QString OptionsPanel::ChangeName(const PanelChoices& before, const PanelChoices& after) const
+{
+    for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
+        if (before.roles[i] != after.roles[i]) return RoleLabel(static_cast<Role>(i));
+    }
+    const std::pair<bool, const QWidget*> controls[] = {
+        {before.layout != after.layout, layoutBox_},
+        {before.delimiter != after.delimiter, delimiterBox_},
+        {before.decimal != after.decimal, decimalBox_},
+        {before.signal != after.signal, signalEdit_},
+        {before.noise != after.noise, noiseEdit_},
+        {before.yes != after.yes, yesEdit_},
+        {before.no != after.no, noEdit_},
+        {before.ratingOrder != after.ratingOrder, ratingOrderEdit_},
+        {before.missing != after.missing, missingBox_},
+        {before.where != after.where, whereEdit_},
+        {before.correction != after.correction, correctionBox_},
+        {before.levelTenths != after.levelTenths, levelBox_},
+        {before.indices != after.indices, indexList_},
+        {before.plotted != after.plotted, plottedBox_},
+    };
+    for (const auto& [changed, control] : controls) {
+        if (!changed) continue;
+        const auto* form = qobject_cast<const QFormLayout*>(control->parentWidget()->layout());
+        const auto* label = form ? qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(control)))
+                                 : nullptr;
+        if (label) return ControlName(label->text());
+    }
+    return {};
 }
 
 void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
@@ -240,6 +420,8 @@ void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
         const std::optional<std::size_t>& found = loaded.roles[static_cast<Role>(i)];
         const QString foundName = found && *found < loaded.header.size() ? QString::fromStdString(loaded.header[*found])
                                                                          : QString();
+        // Read with None, the table shows no group: the column found before stays on offer.
+        const QString foundBefore = chosenNone ? box->itemText(0) : QString();
         box->clear();
         // A study may have no group and no item: for them nothing found is None.
         const Role role = static_cast<Role>(i);
@@ -247,11 +429,11 @@ void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
                               role == Role::Confidence;
         if (!optional) {
             box->addItem(foundName.isEmpty() ? tr("Not found") : tr("Found: %1").arg(foundName), QString());
-        } else if (foundName.isEmpty()) {
+        } else if (foundName.isEmpty() && foundBefore.isEmpty()) {
             box->addItem(tr("None"), QString());
         } else {
             // A column named "group" is taken as the group; None sets it aside.
-            box->addItem(tr("Found: %1").arg(foundName), QString());
+            box->addItem(foundName.isEmpty() ? foundBefore : tr("Found: %1").arg(foundName), QString());
             box->addItem(tr("None"), QString());
             box->setItemData(1, true, kNoGroupRole);
         }
@@ -275,6 +457,8 @@ void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
     } else {
         layoutBox_->setItemText(0, tr("Found from the header"));
     }
+    recorded_ = Choices();
+    if (newTable && history_) history_->clear();
 }
 
 ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) const

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "study_window/panel_choices.h"
 #include "study_window/study_data.h"
 
 class QComboBox;
@@ -12,6 +13,7 @@ class QFormLayout;
 class QVBoxLayout;
 class QLineEdit;
 class QListWidget;
+class QUndoStack;
 
 namespace sdt::study_window {
 
@@ -34,6 +36,15 @@ public:
     ReadOptions ReadingChoices(QStringList& problems, bool newTable) const;
     AnalysisOptions AnalysisChoices() const;
 
+    // Every choice as it stands; and every choice set at once, followed by
+    // one readingChanged or analysisChanged as the change needs. A column the
+    // table does not have is left to the header, and named in `absent`.
+    PanelChoices Choices() const;
+    void SetChoices(const PanelChoices& choices, QStringList* absent = nullptr);
+    // Each change the user makes goes onto the history, to be undone; a new
+    // table starts a history of its own.
+    void SetHistory(QUndoStack* history);
+
 signals:
     void readingChanged();   // the table must be read again
     void analysisChanged();  // the table read can be analysed again
@@ -45,6 +56,8 @@ private:
     QComboBox* AddCombo(QFormLayout* form, const QString& name, const QString& label, const QString& tip,
                         void (OptionsPanel::*changed)());
     void ShowIndexTips();
+    void Record();
+    QString ChangeName(const PanelChoices& before, const PanelChoices& after) const;
 
     std::array<QComboBox*, runs::kRoleCount> roleBoxes_{};
     QComboBox* layoutBox_ = nullptr;
@@ -61,6 +74,8 @@ private:
     QDoubleSpinBox* levelBox_ = nullptr;
     QListWidget* indexList_ = nullptr;
     QComboBox* plottedBox_ = nullptr;
+    QUndoStack* history_ = nullptr;
+    PanelChoices recorded_;  // the choices as the history last saw them
 };
 
 }  // namespace sdt::study_window

@@ -303,4 +303,25 @@ QString ProblemText(const runs::RowSetAside& problem)
     return std::visit([](const auto& error) { return ProblemText(error); }, problem);
 }
 
+QString AnalysisFileProblemText(const QString& path, const AnalysisFileFault& fault)
+{
+    switch (fault.kind) {
+    case AnalysisFileFault::Kind::NotJson:
+        return Problems::tr("%1 is not an analysis: it is not JSON (%2)").arg(path, Name(fault.detail));
+    case AnalysisFileFault::Kind::NotAnAnalysis:
+        return Problems::tr("%1 is not an analysis saved by sdtstudy").arg(path);
+    case AnalysisFileFault::Kind::NewerVersion:
+        return Problems::tr(
+                   "%1 is an analysis of version %2, which this sdtstudy does not know; a newer sdtstudy "
+                   "opens it")
+            .arg(path, Name(fault.detail));
+    case AnalysisFileFault::Kind::NoTable:
+        return Problems::tr("%1 names no table: it has neither \"table\" nor \"pasted\"").arg(path);
+    case AnalysisFileFault::Kind::BadValue:
+        return Problems::tr("%1 cannot be opened: its \"%2\" is %3, which sdtstudy does not know")
+            .arg(path, Name(fault.field), Quoted(fault.detail));
+    }
+    return {};
+}
+
 }  // namespace sdt::study_window

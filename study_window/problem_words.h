@@ -7,6 +7,7 @@
 #include "runs/data_error.h"
 #include "runs/roles.h"
 #include "runs/row_verdict.h"
+#include "study_window/analysis_file.h"
 #include "table/table_error.h"
 
 // The window's words for what is wrong with a table, a row or a cell, in
@@ -23,5 +24,8 @@ QString ProblemText(const runs::RowSetAside& problem);
 // What is wrong with a cell's or a row's counts, rates or values; empty for
 // a complete one.
 QString VerdictText(const runs::RowVerdict& verdict);
+
+// Why the analysis file at `path` does not open.
+QString AnalysisFileProblemText(const QString& path, const AnalysisFileFault& fault);
 
 }  // namespace sdt::study_window

@@ -789,6 +789,26 @@
         <source>No ratings were read.</source>
         <translation>評定が読み取れませんでした。</translation>
     </message>
+    <message>
+        <source>%1 is not an analysis: it is not JSON (%2)</source>
+        <translation>%1 は分析ファイルではありません: JSON ではありません (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not an analysis saved by sdtstudy</source>
+        <translation>%1 は sdtstudy が保存した分析ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is an analysis of version %2, which this sdtstudy does not know; a newer sdtstudy opens it</source>
+        <translation>%1 はこの sdtstudy が知らない版 %2 の分析です。新しい sdtstudy で開けます</translation>
+    </message>
+    <message>
+        <source>%1 names no table: it has neither &quot;table&quot; nor &quot;pasted&quot;</source>
+        <translation>%1 は表を指定していません: &quot;table&quot; も &quot;pasted&quot; もありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its &quot;%2&quot; is %3, which sdtstudy does not know</source>
+        <translation>%1 を開けません: &quot;%2&quot; の値 %3 を sdtstudy は知りません</translation>
+    </message>
 </context>
 <context>
     <name>sdt::study_window::ModelTab</name>
@@ -1552,6 +1572,58 @@
     <message>
         <source>Copied: %1</source>
         <translation>コピーしました: %1</translation>
+    </message>
+    <message>
+        <source>Open A&amp;nalysis…</source>
+        <translation>分析を開く(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Analysis…</source>
+        <translation>分析を保存(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>Write the table&apos;s name and every choice to a file that opens to these results again</source>
+        <translation>表の名前とすべての選択をファイルに書き、開くと同じ結果になるようにします</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Open an analysis</source>
+        <translation>分析を開く</translation>
+    </message>
+    <message>
+        <source>Analyses (*.sdtstudy);;All files (*)</source>
+        <translation>分析 (*.sdtstudy);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>analysis</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Save the analysis</source>
+        <translation>分析を保存</translation>
+    </message>
+    <message>
+        <source>The analysis names a column &quot;%1&quot; the table does not have; its role is found from the header</source>
+        <translation>分析が指定する列「%1」が表にありません。その役割は見出しから探します</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>元に戻す: %1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>やり直す: %1(&amp;R)</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -321,6 +325,17 @@ TEST_F(StudyWindowTest, AColumnNamedGroupIsTheGroupUntilNoneIsChosen)
     WaitForWork();
     EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "None");
     EXPECT_FALSE(report().contains("Between groups"));
+    // The table read again keeps None, and offers the column found.
+    auto* where = Named<QLineEdit>("where");
+    where->setText("rt<5000");
+    where->setModified(true);
+    emit where->editingFinished();
+    WaitForWork();
+    EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "None");
+    EXPECT_FALSE(report().contains("Between groups"));
+    Choose("role-group", "Found: group");
+    WaitForWork();
+    EXPECT_TRUE(report().contains("Between groups"));
 
     window.PasteTable("subject\tstimulus\tresponse\ns1\t1\t1\ns1\t0\tNA\ns1\t0\t0\n");
     WaitForWork();
@@ -331,6 +346,140 @@ TEST_F(StudyWindowTest, AColumnNamedGroupIsTheGroupUntilNoneIsChosen)
     window.PasteTable("subject\tstimulus\tresponse\n");
     WaitForWork();
     EXPECT_TRUE(Messages().contains("The table has no rows after its header.")) << Messages().join('|').toStdString();
+}
+
+// Each change of a role or an option is undone and redone to the same
+// tables; the level's steps are one change; a new table has a history of its own.
+TEST_F(StudyWindowTest, ChangesOfRolesAndOptionsAreUndone)
+{
+    window.OpenFile(QString::fromStdString(Fixture("group/study.csv")));
+    WaitForWork();
+    auto* tabs = window.findChild<ResultsTabs*>();
+    ASSERT_TRUE(tabs);
+    auto* undo = Named<QAction>("undo");
+    auto* redo = Named<QAction>("redo");
+    EXPECT_FALSE(undo->isEnabled());
+    const auto tests = [&] { return ExportBytes(tabs->Shown(), TableKind::Tests); };
+    const std::string first = tests();
+
+    Choose("correction", "Log-linear");
+    WaitForWork();
+    const std::string corrected = tests();
+    Choose("role-group", "None");
+    WaitForWork();
+    const std::string ungrouped = tests();
+    EXPECT_NE(corrected, first);
+    EXPECT_NE(ungrouped, corrected);
+    EXPECT_EQ(undo->text(), "&Undo Group");
+
+    undo->trigger();
+    WaitForWork();
+    EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "Found: group");
+    EXPECT_EQ(tests(), corrected);
+    EXPECT_EQ(undo->text(), "&Undo Correction");
+    undo->trigger();
+    WaitForWork();
+    EXPECT_EQ(Named<QComboBox>("correction")->currentText(), "None");
+    EXPECT_EQ(tests(), first);
+    EXPECT_FALSE(undo->isEnabled());
+    redo->trigger();
+    WaitForWork();
+    redo->trigger();
+    WaitForWork();
+    EXPECT_EQ(tests(), ungrouped);
+    EXPECT_FALSE(redo->isEnabled());
+
+    auto* level = Named<QDoubleSpinBox>("level");
+    level->stepUp();
+    level->stepUp();
+    WaitForWork();
+    EXPECT_DOUBLE_EQ(level->value(), 96.0);
+    EXPECT_EQ(undo->text(), "&Undo Confidence level");
+    undo->trigger();
+    WaitForWork();
+    EXPECT_DOUBLE_EQ(level->value(), 95.0);
+    EXPECT_EQ(tests(), ungrouped);
+
+    window.OpenFile(QString::fromStdString(Fixture("ratings/recognition.csv")));
+    WaitForWork();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+}
+
+// An analysis saved opens, from wherever its folder and its table's have
+// moved together, to tables byte for byte those saved.
+TEST_F(StudyWindowTest, AnAnalysisSavedOpensToTheSameTables)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("data");
+    QDir(root.path()).mkpath("analyses");
+    const QString table = root.filePath("data/study.csv");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Fixture("group/study.csv")), table));
+    window.OpenFile(table);
+    WaitForWork();
+    Choose("role-group", "None");
+    WaitForWork();
+    Choose("correction", "Half");
+    WaitForWork();
+    auto* where = Named<QLineEdit>("where");
+    where->setText("rt<2000");
+    where->setModified(true);
+    emit where->editingFinished();
+    WaitForWork();
+    auto* tabs = window.findChild<ResultsTabs*>();
+    ASSERT_TRUE(tabs);
+    const auto exports = [&] {
+        std::vector<std::string> bytes;
+        for (TableKind kind : {TableKind::Cells, TableKind::Summary, TableKind::Tests})
+            bytes.push_back(ExportBytes(tabs->Shown(), kind));
+        return bytes;
+    };
+    const std::vector<std::string> saved = exports();
+    const QString analysis = root.filePath("analyses/study.sdtstudy");
+    ASSERT_TRUE(window.SaveAnalysis(analysis));
+
+    window.OpenFile(QString::fromStdString(Fixture("ratings/recognition.csv")));
+    WaitForWork();
+    window.OpenFile(analysis);
+    WaitForWork();
+    EXPECT_EQ(exports(), saved);
+    EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "None");
+    EXPECT_EQ(Named<QLineEdit>("where")->text(), "rt<2000");
+    EXPECT_FALSE(Named<QAction>("undo")->isEnabled());
+
+    QTemporaryDir moved;
+    QDir(moved.path()).mkpath("data");
+    QDir(moved.path()).mkpath("analyses");
+    ASSERT_TRUE(QFile::copy(table, moved.filePath("data/study.csv")));
+    ASSERT_TRUE(QFile::copy(analysis, moved.filePath("analyses/study.sdtstudy")));
+    window.OpenFile(QString::fromStdString(Fixture("ratings/recognition.csv")));
+    WaitForWork();
+    window.OpenFile(moved.filePath("analyses/study.sdtstudy"));
+    WaitForWork();
+    EXPECT_EQ(window.windowTitle(), "study.csv — sdtstudy");
+    EXPECT_EQ(exports(), saved);
+
+    // A role's column gone from the table is said, and found from the header.
+    QFile file(analysis);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject edited = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    edited["roles"] = QJsonObject{{"condition", "phase"}};
+    const QString other = root.filePath("analyses/phase.sdtstudy");
+    QFile out(other);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(edited).toJson());
+    out.close();
+    window.OpenFile(other);
+    WaitForWork();
+    EXPECT_TRUE(Messages().contains(
+        "The analysis names a column \"phase\" the table does not have; its role is found from the header"))
+        << Messages().join('|').toStdString();
+    const QString notOne = root.filePath("analyses/table.sdtstudy");
+    ASSERT_TRUE(QFile::copy(table, notOne));
+    window.OpenFile(notOne);
+    EXPECT_TRUE(Messages().last().startsWith(notOne + " is not an analysis: it is not JSON"))
+        << Messages().join('|').toStdString();
 }
 
 TEST_F(StudyWindowTest, PastedCellsAreReadAndCopiedBackAsTabSeparatedText)

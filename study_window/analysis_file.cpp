@@ -1,0 +1,184 @@
+#include "study_window/analysis_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdt::study_window {
+
+namespace {
+
+constexpr char kVersionKey[] = "sdtstudy";
+
+template <class Value>
+struct Coded {
+    Value value;
+    const char* text;
+};
+
+constexpr Coded<runs::Layout> kLayouts[] = {{runs::Layout::Trials, "trials"}, {runs::Layout::Counts, "counts"}};
+constexpr Coded<char> kSeparators[] = {{',', "comma"}, {';', "semicolon"}, {'\t', "tab"}};
+constexpr Coded<char> kDecimals[] = {{'.', "point"}, {',', "comma"}};
+constexpr Coded<runs::MissingResponse> kMissing[] = {{runs::MissingResponse::Refuse, "set-aside"},
+                                                     {runs::MissingResponse::Skip, "skip"},
+                                                     {runs::MissingResponse::No, "no"}};
+constexpr Coded<study::Correction> kCorrections[] = {
+    {study::Correction::None, "none"}, {study::Correction::LogLinear, "loglinear"}, {study::Correction::Half, "half"}};
+
+template <class Value, std::size_t N>
+QString CodeOf(const Coded<Value> (&codes)[N], Value value)
+{
+    for (const Coded<Value>& code : codes) {
+        if (code.value == value) return QString::fromLatin1(code.text);
+    }
+    return {};
+}
+
+template <class Value, std::size_t N>
+std::optional<Value> ValueOf(const Coded<Value> (&codes)[N], const QString& text)
+{
+    for (const Coded<Value>& code : codes) {
+        if (text == QLatin1String(code.text)) return code.value;
+    }
+    return std::nullopt;
+}
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+QString Code(std::string_view code) { return QString::fromUtf8(code.data(), qsizetype(code.size())); }
+
+}  // namespace
+
+QByteArray AnalysisFileText(const SavedAnalysis& analysis, const QString& analysisPath)
+{
+    const PanelChoices& c = analysis.choices;
+    QJsonObject file;
+    file[kVersionKey] = kAnalysisFileVersion;
+    if (!analysis.table.isEmpty()) {
+        file["table"] = QFileInfo(analysisPath).absoluteDir().relativeFilePath(analysis.table);
+    } else {
+        file["pasted"] = Utf8(analysis.pasted);
+    }
+    QJsonObject roles;
+    QJsonArray none;
+    for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
+        const QString role = Code(runs::RoleCode(static_cast<runs::Role>(i)));
+        if (!c.roles[i].column.empty()) roles[role] = Utf8(c.roles[i].column);
+        if (c.roles[i].none) none.append(role);
+    }
+    file["roles"] = roles;
+    file["noRole"] = none;
+    if (c.layout) file["layout"] = CodeOf(kLayouts, *c.layout);
+    if (c.delimiter) file["separator"] = CodeOf(kSeparators, c.delimiter);
+    if (c.decimal) file["decimal"] = CodeOf(kDecimals, c.decimal);
+    file["signalValues"] = Utf8(c.signal);
+    file["noiseValues"] = Utf8(c.noise);
+    file["yesValues"] = Utf8(c.yes);
+    file["noValues"] = Utf8(c.no);
+    file["ratingOrder"] = Utf8(c.ratingOrder);
+    file["noResponse"] = CodeOf(kMissing, c.missing);
+    file["keepRowsWhere"] = Utf8(c.where);
+    file["correction"] = CodeOf(kCorrections, c.correction);
+    file["level"] = c.levelTenths / 1000.0;
+    QJsonArray indices;
+    for (group::GroupIndex index : c.indices) indices.append(Code(group::IndexCode(index)));
+    file["indices"] = indices;
+    file["plotted"] = Code(group::IndexCode(c.plotted));
+    return QJsonDocument(file).toJson(QJsonDocument::Indented);
+}
+
+std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray& text, const QString& analysisPath)
+{
+    QJsonParseError parsed{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parsed);
+    if (parsed.error != QJsonParseError::NoError) {
+        return AnalysisFileFault{AnalysisFileFault::Kind::NotJson, {}, parsed.errorString().toStdString()};
+    }
+    const QJsonObject file = document.object();
+    if (!file.value(kVersionKey).isDouble()) return AnalysisFileFault{AnalysisFileFault::Kind::NotAnAnalysis, {}, {}};
+    const double version = file.value(kVersionKey).toDouble();
+    if (version != kAnalysisFileVersion) {
+        return AnalysisFileFault{AnalysisFileFault::Kind::NewerVersion, {}, QString::number(version).toStdString()};
+    }
+    const auto bad = [](const QString& field, const QJsonValue& value) {
+        const QString shown =
+            value.isString()
+                ? value.toString()
+                : QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+        return AnalysisFileFault{AnalysisFileFault::Kind::BadValue, field.toStdString(), shown.toStdString()};
+    };
+
+    SavedAnalysis analysis;
+    PanelChoices& c = analysis.choices;
+    if (file.value("table").isString() && !file.value("table").toString().isEmpty()) {
+        analysis.table = QDir::cleanPath(
+            QFileInfo(analysisPath).absoluteDir().absoluteFilePath(file.value("table").toString()));
+    } else if (file.value("pasted").isString()) {
+        analysis.pasted = file.value("pasted").toString().toStdString();
+    } else {
+        return AnalysisFileFault{AnalysisFileFault::Kind::NoTable, {}, {}};
+    }
+
+    const QJsonObject roles = file.value("roles").toObject();
+    const QJsonArray none = file.value("noRole").toArray();
+    for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
+        const QString role = Code(runs::RoleCode(static_cast<runs::Role>(i)));
+        const QJsonValue column = roles.value(role);
+        if (!column.isUndefined() && !column.isString()) return bad("roles." + role, column);
+        c.roles[i].column = column.toString().toStdString();
+        c.roles[i].none = none.contains(role);
+    }
+
+    // An enumerated field: absent keeps the default; anything else must be one of its codes.
+    const auto choose = [&](const char* field, const auto& codes, auto& into) -> std::optional<AnalysisFileFault> {
+        const QJsonValue value = file.value(QLatin1String(field));
+        if (value.isUndefined()) return std::nullopt;
+        const auto read = ValueOf(codes, value.toString());
+        if (!read) return bad(QLatin1String(field), value);
+        into = *read;
+        return std::nullopt;
+    };
+    if (auto fault = choose("layout", kLayouts, c.layout)) return *fault;
+    if (auto fault = choose("separator", kSeparators, c.delimiter)) return *fault;
+    if (auto fault = choose("decimal", kDecimals, c.decimal)) return *fault;
+    if (auto fault = choose("noResponse", kMissing, c.missing)) return *fault;
+    if (auto fault = choose("correction", kCorrections, c.correction)) return *fault;
+
+    const std::pair<const char*, std::string*> texts[] = {{"signalValues", &c.signal},     {"noiseValues", &c.noise},
+                                                          {"yesValues", &c.yes},           {"noValues", &c.no},
+                                                          {"ratingOrder", &c.ratingOrder}, {"keepRowsWhere", &c.where}};
+    for (const auto& [field, into] : texts) {
+        const QJsonValue value = file.value(QLatin1String(field));
+        if (value.isUndefined()) continue;
+        if (!value.isString()) return bad(QLatin1String(field), value);
+        *into = value.toString().toStdString();
+    }
+
+    if (const QJsonValue level = file.value("level"); !level.isUndefined()) {
+        // The window's range: 50.0 % to 99.9 %, in tenths.
+        const double tenths = level.toDouble(-1) * 1000.0;
+        if (!level.isDouble() || !(tenths >= 499.5 && tenths <= 999.5)) return bad("level", level);
+        c.levelTenths = static_cast<int>(std::lround(tenths));
+    }
+    if (const QJsonValue indices = file.value("indices"); !indices.isUndefined()) {
+        if (!indices.isArray()) return bad("indices", indices);
+        c.indices.clear();
+        for (const QJsonValue& code : indices.toArray()) {
+            const std::optional<group::GroupIndex> index = group::IndexNamed(code.toString().toStdString());
+            if (!index) return bad("indices", code);
+            if (std::find(c.indices.begin(), c.indices.end(), *index) == c.indices.end()) c.indices.push_back(*index);
+        }
+    }
+    if (const QJsonValue plotted = file.value("plotted"); !plotted.isUndefined()) {
+        const std::optional<group::GroupIndex> index = group::IndexNamed(plotted.toString().toStdString());
+        if (!index) return bad("plotted", plotted);
+        c.plotted = *index;
+    }
+    return analysis;
+}
+
+}  // namespace sdt::study_window

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+#include <variant>
+
+#include "study_window/panel_choices.h"
+
+// An analysis as a small JSON file: the table it reads and every choice
+// made, so that it opens again to the same tables.
+namespace sdt::study_window {
+
+inline constexpr int kAnalysisFileVersion = 1;
+
+struct SavedAnalysis {
+    QString table;       // the table's file, absolute; empty where the cells were pasted
+    std::string pasted;  // the pasted cells themselves
+    PanelChoices choices;
+
+    bool operator==(const SavedAnalysis&) const = default;
+};
+
+// The file's text. The table's path is written relative to the folder of
+// `analysisPath`, so that the two can move together.
+QByteArray AnalysisFileText(const SavedAnalysis& analysis, const QString& analysisPath);
+
+// Why a file is not an analysis the window can open.
+struct AnalysisFileFault {
+    enum class Kind {
+        NotJson,        // detail: the parser's reason
+        NotAnAnalysis,  // no "sdtstudy" version field
+        NewerVersion,   // detail: the version written
+        NoTable,        // neither a table's path nor pasted cells
+        BadValue,       // field: which; detail: the value
+    };
+    Kind kind;
+    std::string field;
+    std::string detail;
+};
+
+// The table's path is made absolute from the folder of `analysisPath`.
+std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray& text, const QString& analysisPath);
+
+}  // namespace sdt::study_window

@@ -1,0 +1,94 @@
+// The analysis file: every choice back as it was written, the table found
+// beside the file, and what is not an analysis refused by kind.
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "study_window/analysis_file.h"
+
+namespace sdt::study_window {
+namespace {
+
+using Kind = AnalysisFileFault::Kind;
+
+SavedAnalysis EveryChoiceSet()
+{
+    SavedAnalysis analysis;
+    analysis.table = "/data/study one/trials.csv";
+    PanelChoices& c = analysis.choices;
+    c.roles[static_cast<std::size_t>(runs::Role::Participant)].column = "subject \"S\"";
+    c.roles[static_cast<std::size_t>(runs::Role::Group)].none = true;
+    c.roles[static_cast<std::size_t>(runs::Role::Rating)].column = "確信度";
+    c.layout = runs::Layout::Counts;
+    c.delimiter = '\t';
+    c.decimal = ',';
+    c.signal = "old";
+    c.noise = "new";
+    c.yes = "j, ja";
+    c.no = "n";
+    c.ratingOrder = "sure new, new, old, sure old";
+    c.where = "rt<2000; block!=practice";
+    c.missing = runs::MissingResponse::No;
+    c.correction = study::Correction::LogLinear;
+    c.levelTenths = 999;
+    c.indices = {group::GroupIndex::APrime, group::GroupIndex::F};
+    c.plotted = group::GroupIndex::BDoublePrime;
+    return analysis;
+}
+
+TEST(AnalysisFile, EveryChoiceComesBackAndTheTableMovesWithTheFile)
+{
+    const SavedAnalysis saved = EveryChoiceSet();
+    const QByteArray text = AnalysisFileText(saved, "/data/analyses/first.sdtstudy");
+    EXPECT_EQ(QJsonDocument::fromJson(text).object().value("table").toString(), "../study one/trials.csv");
+
+    const auto read = ReadAnalysisFile(text, "/data/analyses/first.sdtstudy");
+    ASSERT_TRUE(std::holds_alternative<SavedAnalysis>(read));
+    EXPECT_EQ(std::get<SavedAnalysis>(read), saved);
+
+    // Both folders moved together: the table is found beside the file again.
+    const auto moved = ReadAnalysisFile(text, "/backup/analyses/first.sdtstudy");
+    ASSERT_TRUE(std::holds_alternative<SavedAnalysis>(moved));
+    EXPECT_EQ(std::get<SavedAnalysis>(moved).table, "/backup/study one/trials.csv");
+
+    SavedAnalysis pasted;
+    pasted.pasted = "participant\tcondition\nA\t1\n";
+    const auto back = ReadAnalysisFile(AnalysisFileText(pasted, "/tmp/p.sdtstudy"), "/tmp/p.sdtstudy");
+    ASSERT_TRUE(std::holds_alternative<SavedAnalysis>(back));
+    EXPECT_EQ(std::get<SavedAnalysis>(back), pasted);
+}
+
+TEST(AnalysisFile, WhatIsNotAnAnalysisIsRefusedByKind)
+{
+    const struct {
+        const char* text;
+        Kind kind;
+        const char* field;
+    } cases[] = {
+        {"participant,condition\n", Kind::NotJson, ""},
+        {R"({"table": "a.csv"})", Kind::NotAnAnalysis, ""},
+        {R"({"sdtstudy": 2, "table": "a.csv"})", Kind::NewerVersion, ""},
+        {R"({"sdtstudy": 1})", Kind::NoTable, ""},
+        {R"({"sdtstudy": 1, "table": "a.csv", "correction": "quarter"})", Kind::BadValue, "correction"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "level": 0.3})", Kind::BadValue, "level"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "level": "95"})", Kind::BadValue, "level"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "indices": ["dprime", "zz"]})", Kind::BadValue, "indices"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "roles": {"participant": 3}})", Kind::BadValue, "roles.participant"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "where": 1, "keepRowsWhere": ["x"]})", Kind::BadValue, "keepRowsWhere"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "separator": "pipe"})", Kind::BadValue, "separator"},
+    };
+    for (const auto& c : cases) {
+        const auto read = ReadAnalysisFile(c.text, "/tmp/a.sdtstudy");
+        ASSERT_TRUE(std::holds_alternative<AnalysisFileFault>(read)) << c.text;
+        EXPECT_EQ(std::get<AnalysisFileFault>(read).kind, c.kind) << c.text;
+        EXPECT_EQ(std::get<AnalysisFileFault>(read).field, c.field) << c.text;
+    }
+    // Fields left out keep the window's defaults.
+    const auto bare = ReadAnalysisFile(R"({"sdtstudy": 1, "table": "a.csv"})", "/tmp/a.sdtstudy");
+    ASSERT_TRUE(std::holds_alternative<SavedAnalysis>(bare));
+    EXPECT_EQ(std::get<SavedAnalysis>(bare).choices, PanelChoices{});
+}
+
+}  // namespace
+}  // namespace sdt::study_window

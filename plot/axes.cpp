@@ -1,5 +1,7 @@
 #include "plot/axes.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,38 +49,77 @@ double ValueAxisWidth(const Canvas& canvas, const Scale& y)
     return widest;
 }
 
+// Every how many ticks a label goes, so that labels `need` apart are.
+static std::size_t LabelEvery(const Scale& s, double length, double need)
+{
+    const double spacing = length * Step(s) / (s.high - s.low);
+    std::size_t every = 1;
+    while (every < s.ticks.size() && every * spacing < need) ++every;
+    return every;
+}
+
 void DrawValueAxis(Canvas& canvas, const QRectF& plot, const Scale& y, const QString& label)
 {
     const double u = canvas.Unit();
-    for (double t : y.ticks) {
+    const std::size_t every = LabelEvery(y, plot.height(), 1.3 * canvas.TextHeight(kTickSize));
+    for (std::size_t i = 0; i < y.ticks.size(); ++i) {
+        const double t = y.ticks[i];
         const double at = Map(t, y, plot.bottom(), plot.top());
         canvas.Line({plot.left(), at}, {plot.right(), at}, QColor(0xDD, 0xDD, 0xDD), 0.5);
         canvas.Line({plot.left() - 2.5 * u, at}, {plot.left(), at}, Qt::black, 0.8);
+        if (i % every != 0) continue;
         canvas.Text({plot.left() - 4 * u, at + canvas.TextHeight(kTickSize) / 2}, TickText(t, Step(y)), kTickSize,
                     Canvas::Align::Right);
     }
     const double labelX = plot.left() - 4 * u - ValueAxisWidth(canvas, y) - kGap * u;
-    canvas.UpwardText({labelX, plot.center().y()}, label, kLabelSize);
+    canvas.UpwardText({labelX, plot.center().y()}, label,
+                      FittingSize(canvas, label, kLabelSize, plot.height() + 4 * kGap * u));
 }
 
 void DrawBottomAxis(Canvas& canvas, const QRectF& plot, const Scale& x, const QString& label)
 {
     const double u = canvas.Unit();
     const double below = plot.bottom() + 4 * u + canvas.TextHeight(kTickSize);
-    for (double t : x.ticks) {
+    double widest = 0;
+    for (double t : x.ticks) widest = std::max(widest, canvas.TextWidth(TickText(t, Step(x)), kTickSize));
+    const std::size_t every = LabelEvery(x, plot.width(), widest + canvas.TextHeight(kTickSize) / 2);
+    for (std::size_t i = 0; i < x.ticks.size(); ++i) {
+        const double t = x.ticks[i];
         const double at = Map(t, x, plot.left(), plot.right());
         canvas.Line({at, plot.top()}, {at, plot.bottom()}, QColor(0xDD, 0xDD, 0xDD), 0.5);
         canvas.Line({at, plot.bottom()}, {at, plot.bottom() + 2.5 * u}, Qt::black, 0.8);
-        canvas.Text({at, below}, TickText(t, Step(x)), kTickSize, Canvas::Align::Centre);
+        if (i % every == 0) canvas.Text({at, below}, TickText(t, Step(x)), kTickSize, Canvas::Align::Centre);
     }
-    canvas.Text({plot.center().x(), below + kGap * u + canvas.TextHeight(kLabelSize)}, label, kLabelSize,
-                Canvas::Align::Centre);
+    canvas.Text({plot.center().x(), below + kGap * u + canvas.TextHeight(kLabelSize)}, label,
+                FittingSize(canvas, label, kLabelSize, plot.width() + 4 * kGap * u), Canvas::Align::Centre);
 }
 
 double FittingSize(const Canvas& canvas, const QString& text, double size, double room, bool bold)
 {
     const double width = canvas.TextWidth(text, size, bold);
     return width > room ? size * room / width : size;
+}
+
+QStringList LinesToFit(const Canvas& canvas, const QString& subtitle, double size, double room)
+{
+    if (subtitle.isEmpty()) return {};
+    if (FittingSize(canvas, subtitle, size, room) >= 0.6 * size) return {subtitle};
+    for (const QString& mark : {QStringLiteral("; "), QStringLiteral(", ")}) {
+        qsizetype best = -1;
+        for (qsizetype at = subtitle.indexOf(mark); at >= 0; at = subtitle.indexOf(mark, at + 1)) {
+            if (best < 0 || std::abs(at - subtitle.size() / 2) < std::abs(best - subtitle.size() / 2)) best = at;
+        }
+        if (best >= 0) return {subtitle.left(best + 1), subtitle.mid(best + mark.size())};
+    }
+    return {subtitle};
+}
+
+QString CutToFit(const Canvas& canvas, const QString& text, double size, double room)
+{
+    if (canvas.TextWidth(text, size) <= room) return text;
+    QString cut = text;
+    while (!cut.isEmpty() && canvas.TextWidth(cut + QChar(0x2026), size) > room) cut.chop(1);
+    return cut + QChar(0x2026);
 }
 
 double DrawTitles(Canvas& canvas, const QString& title, const QString& subtitle)
@@ -89,10 +130,12 @@ double DrawTitles(Canvas& canvas, const QString& title, const QString& subtitle)
     const double titleSize = FittingSize(canvas, title, kTitleSize, room, true);
     double y = area.top() + kGap * u + canvas.TextHeight(titleSize);
     canvas.Text({area.center().x(), y}, title, titleSize, Canvas::Align::Centre, true);
-    if (!subtitle.isEmpty()) {
-        const double size = FittingSize(canvas, subtitle, kLabelSize, room, false);
+    const QStringList lines = LinesToFit(canvas, subtitle, kLabelSize, room);
+    double size = kLabelSize;
+    for (const QString& line : lines) size = std::min(size, FittingSize(canvas, line, kLabelSize, room, false));
+    for (const QString& line : lines) {
         y += 3 * u + canvas.TextHeight(size);
-        canvas.Text({area.center().x(), y}, subtitle, size, Canvas::Align::Centre, false, QColor(0x33, 0x33, 0x33));
+        canvas.Text({area.center().x(), y}, line, size, Canvas::Align::Centre, false, QColor(0x33, 0x33, 0x33));
     }
     return y + 2 * kGap * u;
 }

@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -35,13 +36,21 @@ inline constexpr double kLabelSize = 9.5;
 inline constexpr double kTickSize = 8.5;
 inline constexpr double kGap = 5;
 
-// Light grid lines at the y ticks, tick labels at the left, and the frame.
+// Light grid lines at the y ticks, tick labels at the left (every other
+// one, or fewer, where type large for the axis would crowd them), and the frame.
 void DrawValueAxis(Canvas& canvas, const QRectF& plot, const Scale& y, const QString& label);
 // The same along the bottom.
 void DrawBottomAxis(Canvas& canvas, const QRectF& plot, const Scale& x, const QString& label);
 
 // The type size at which the text fits `room` output units, at most `size`.
 double FittingSize(const Canvas& canvas, const QString& text, double size, double room, bool bold = false);
+
+// A text that would shrink past reading in one line of `room` goes in
+// two, parted at the "; " (else the ", ") nearest its middle.
+QStringList LinesToFit(const Canvas& canvas, const QString& text, double size, double room);
+
+// The text cut with "…" where it is wider than `room` at `size`.
+QString CutToFit(const Canvas& canvas, const QString& text, double size, double room);
 
 // The title, and the subtitle under it where there is one, each made
 // smaller where it would not fit the width; returns where the drawing below

@@ -21,8 +21,9 @@ constexpr char kFamily[] = "DejaVu Sans";
 
 }  // namespace
 
-Canvas::Canvas(QPainter& painter, const QRectF& area)
-    : painter_(painter), area_(area), scale_(std::min(area.width() / kDesignWidth, area.height() / kDesignHeight))
+Canvas::Canvas(QPainter& painter, const QRectF& area, double textUnit)
+    : painter_(painter), area_(area), scale_(std::min(area.width() / kDesignWidth, area.height() / kDesignHeight)),
+      textUnit_(textUnit > 0 ? textUnit : scale_)
 {
     painter_.setRenderHint(QPainter::Antialiasing);
 }
@@ -42,7 +43,7 @@ QString Shown(const QString& text)
 QFont Canvas::Font(double size, bool bold) const
 {
     QFont font(kFamily);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * scale_ * 8))));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * textUnit_ * 8))));
     font.setBold(bold);
     return font;
 }
@@ -67,7 +68,7 @@ void Canvas::Text(const QPointF& at, const QString& text, double size, Align ali
     place.translate(at.x() + shift, at.y());
     place.scale(1.0 / 8, 1.0 / 8);
     const QPainterPath placed = place.map(path);
-    if (halo) painter_.strokePath(placed, QPen(Qt::white, 2 * scale_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (halo) painter_.strokePath(placed, QPen(Qt::white, 2 * textUnit_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter_.fillPath(placed, colour);
 }
 

@@ -12,12 +12,15 @@ namespace sdt::plot {
 // Draws in the output's own units, scaled from a design of 400 by 250
 // with 10-unit type, so that every coordinate written is where the thing is
 // (no transforms for a reader of the SVG to undo). Text goes as outlines:
-// the SVG and PDF need no font on the machine that shows them.
+// the SVG and PDF need no font on the machine that shows them. The type
+// has a scale of its own where print asks a size of it; 0 scales it with
+// the drawing.
 class Canvas {
 public:
-    Canvas(QPainter& painter, const QRectF& area);
+    Canvas(QPainter& painter, const QRectF& area, double textUnit = 0);
 
-    double Unit() const { return scale_; }  // one design unit in output units
+    double Unit() const { return scale_; }         // one design unit in output units
+    double TextUnit() const { return textUnit_; }  // one design point of type in output units
     const QRectF& Area() const { return area_; }
 
     enum class Align { Left, Centre, Right };
@@ -43,6 +46,7 @@ private:
     QPainter& painter_;
     QRectF area_;
     double scale_;
+    double textUnit_;
 };
 
 // Colours that colour-blind readers tell apart (Okabe and Ito), darkest

@@ -64,17 +64,43 @@ void Draw(Canvas& canvas, const ConditionsFigure& figure)
         widest = std::max(widest, canvas.TextWidth(QString::fromStdString(name), kTickSize));
     }
     const bool upright = widest > slot - 2 * u;
-    const double labelRoom = upright ? widest : canvas.TextHeight(kTickSize);
-    const double caption = 1.4 * canvas.TextHeight(kTickSize);
-    const double bottom = area.bottom() - kGap * u - caption - labelRoom - 4 * u;
     const QString legend = QString::fromStdString(
         "Black: each condition's " + figure.estimate + " with its " + figure.level + " " + figure.interval + "; " +
         (figure.participantsDrawn
              ? "grey: " + figure.participant
              : "the " + std::to_string(figure.participantCount) + " participants' own values are not drawn"));
-    canvas.Text({area.center().x(), area.bottom() - kGap * u}, legend,
-                FittingSize(canvas, legend, kTickSize, area.width() - 2 * kGap * u), Canvas::Align::Centre, false,
-                QColor(0x44, 0x44, 0x44));
+    const QStringList legendLines = LinesToFit(canvas, legend, kTickSize, area.width() - 2 * kGap * u);
+    double legendSize = kTickSize;
+    for (const QString& line : legendLines) {
+        legendSize = std::min(legendSize, FittingSize(canvas, line, kTickSize, area.width() - 2 * kGap * u));
+    }
+    const double lineStep = 1.3 * canvas.TextHeight(legendSize);
+    const double caption = 1.4 * canvas.TextHeight(kTickSize) + lineStep * static_cast<double>(legendLines.size() - 1);
+    for (qsizetype i = 0; i < legendLines.size(); ++i) {
+        const double up = lineStep * static_cast<double>(legendLines.size() - 1 - i);
+        canvas.Text({area.center().x(), area.bottom() - kGap * u - up}, legendLines[i], legendSize,
+                    Canvas::Align::Centre, false, QColor(0x44, 0x44, 0x44));
+    }
+    const double xLabelRoom = figure.xLabel.empty() ? 0 : kGap * u + canvas.TextHeight(kLabelSize);
+    const double namesEnd = area.bottom() - kGap * u - caption - xLabelRoom - 4 * u;
+    // Upright names take at most two fifths of the height left to the
+    // panels: their type shrinks to a floor, and past it they are cut.
+    double nameSize = kTickSize, labelRoom = canvas.TextHeight(kTickSize);
+    if (upright) {
+        const double most = std::max(0.0, 0.4 * (namesEnd - top));
+        nameSize = widest > most ? std::max(0.7 * kTickSize, kTickSize * most / widest) : kTickSize;
+        labelRoom = 0;
+        for (const std::string& name : figure.conditions) {
+            labelRoom = std::max(labelRoom, canvas.TextWidth(QString::fromStdString(name), nameSize));
+        }
+        labelRoom = widest > most ? std::min(labelRoom, most) : widest;
+    }
+    const double bottom = namesEnd - labelRoom;
+    if (!figure.xLabel.empty()) {
+        const QString label = QString::fromStdString(figure.xLabel);
+        canvas.Text({(left + right) / 2, bottom + 4 * u + labelRoom + xLabelRoom}, label,
+                    FittingSize(canvas, label, kLabelSize, right - left), Canvas::Align::Centre);
+    }
 
     for (std::size_t p = 0; p < figure.panels.size(); ++p) {
         const ConditionsFigure::Panel& panel = figure.panels[p];
@@ -96,8 +122,8 @@ void Draw(Canvas& canvas, const ConditionsFigure& figure)
         for (std::size_t c = 0; c < k; ++c) {
             const QString name = QString::fromStdString(figure.conditions[c]);
             if (upright) {
-                canvas.UpwardText({xOf(c) + canvas.TextHeight(kTickSize) / 2, plot.bottom() + 4 * u + widest / 2}, name,
-                                  kTickSize);
+                canvas.UpwardText({xOf(c) + canvas.TextHeight(nameSize) / 2, plot.bottom() + 4 * u + labelRoom / 2},
+                                  CutToFit(canvas, name, nameSize, labelRoom), nameSize);
             } else {
                 canvas.Text({xOf(c), plot.bottom() + 4 * u + canvas.TextHeight(kTickSize)}, name, kTickSize,
                             Canvas::Align::Centre);
@@ -139,8 +165,9 @@ std::string Describe(const ConditionsFigure& figure)
     const Scale y = ValueScale(figure);
     return figure.title + (figure.subtitle.empty() ? "" : " (" + figure.subtitle + ")") + ": " + figure.participant +
            ", joined across conditions; each condition's " + figure.estimate + " with its " + figure.level + " " +
-           figure.interval + "; x axis: condition; y axis: " + figure.axisLabel + " from " +
-           QString::number(y.low, 'g', 17).toStdString() + " to " + QString::number(y.high, 'g', 17).toStdString();
+           figure.interval + "; x axis: " + (figure.xLabel.empty() ? "condition" : figure.xLabel) +
+           "; y axis: " + figure.axisLabel + " from " + QString::number(y.low, 'g', 17).toStdString() + " to " +
+           QString::number(y.high, 'g', 17).toStdString();
 }
 
 }  // namespace sdt::plot

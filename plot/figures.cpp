@@ -48,11 +48,13 @@ Size DefaultSize(Format format, const Figure& figure)
     // forest plot's rows at least 11 points apart, as its labels need.
     double height = 250;
     if (const auto* forest = std::get_if<ForestFigure>(&figure)) {
-        height = std::max(height, 70 + 11.0 * static_cast<double>(forest->rows.size()));
+        height = std::max(height, ForestRowsHeight(forest->rows.size()));
     }
     const double scale = format == Format::Png ? 4 : 1;
     return {400 * scale, height * scale};
 }
+
+double ForestRowsHeight(std::size_t rows) { return 70 + 11.0 * static_cast<double>(rows); }
 
 std::string Elided(std::string_view text, std::size_t most)
 {

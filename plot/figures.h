@@ -20,6 +20,7 @@ struct RocFigure {
     std::string title;
     std::vector<std::string> series;
     std::vector<Point> points;
+    std::string xLabel{}, yLabel{};  // empty: the rates' own names
 };
 
 // One index across conditions: each participant's values joined, each
@@ -47,6 +48,7 @@ struct ConditionsFigure {
     // participants are empty); the caption says how many there are.
     bool participantsDrawn = true;
     std::size_t participantCount = 0;
+    std::string xLabel{};  // under the conditions' names; empty: none
 };
 
 // One line per row: a difference with its interval, or why there is none.
@@ -61,6 +63,8 @@ struct ForestFigure {
     std::string level;
     std::vector<Row> rows;
     std::size_t rowsNotHeld = 0;  // rows of the table past those held: too many to draw
+    std::string xLabel{};         // in place of the axis label and its level; empty: those
+    std::string yLabel{};         // beside the rows' labels; empty: none
 };
 
 // Confidence ratings: for each condition the average ROC over participants
@@ -82,6 +86,7 @@ struct RatingRocFigure {
     std::string title;
     std::string caption;  // what the points and the curves are of
     std::vector<Panel> panels;
+    std::string xLabel{}, yLabel{};  // the ROC row's; empty: the rates' own names
 };
 
 using Figure = std::variant<RocFigure, ConditionsFigure, ForestFigure, RatingRocFigure>;
@@ -120,5 +125,9 @@ struct Size {
 // A page's picture; a forest plot grows taller with its rows, so that its
 // labels keep their size.
 Size DefaultSize(Format format, const Figure& figure);
+
+// The height, in the design's units of 400 by 250, that a forest plot's
+// rows need to keep its labels' size: 11 a row, with its titles and axis.
+double ForestRowsHeight(std::size_t rows);
 
 }  // namespace sdt::plot

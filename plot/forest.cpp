@@ -35,7 +35,7 @@ void Draw(Canvas& canvas, const ForestFigure& figure)
                           1.5 * canvas.TextHeight(kLabelSize);
     const double rowHeight = (bottom - top) / rows;
     // Labels may take up to a third of the width; beyond that their type shrinks.
-    double size = std::min(kTickSize, rowHeight / u * 0.8);
+    double size = std::min(kTickSize, rowHeight / canvas.TextUnit() * 0.8);
     double widest = 0;
     for (const auto& row : figure.rows)
         widest = std::max(widest, canvas.TextWidth(QString::fromStdString(row.label), size));
@@ -43,9 +43,17 @@ void Draw(Canvas& canvas, const ForestFigure& figure)
         size *= area.width() / 3 / widest;
         widest = area.width() / 3;
     }
-    const QRectF plot(area.left() + 2 * kGap * u + widest, top, area.width() - 4 * kGap * u - widest, bottom - top);
-    DrawBottomAxis(canvas, plot, x,
-                   QString::fromStdString(figure.axisLabel + " with its " + figure.level + " interval"));
+    const double named = figure.yLabel.empty() ? 0 : canvas.TextHeight(kLabelSize) + kGap * u;
+    const QRectF plot(area.left() + 2 * kGap * u + named + widest, top, area.width() - 4 * kGap * u - named - widest,
+                      bottom - top);
+    if (named > 0) {
+        canvas.UpwardText({area.left() + kGap * u + canvas.TextHeight(kLabelSize), plot.center().y()},
+                          QString::fromStdString(figure.yLabel), kLabelSize);
+    }
+    DrawBottomAxis(
+        canvas, plot, x,
+        QString::fromStdString(figure.xLabel.empty() ? figure.axisLabel + " with its " + figure.level + " interval"
+                                                     : figure.xLabel));
     const auto xOf = [&](double v) { return Map(v, x, plot.left(), plot.right()); };
     canvas.Line({xOf(0), plot.top()}, {xOf(0), plot.bottom()}, QColor(0x66, 0x66, 0x66), 0.8, Qt::DashLine);
     for (std::size_t r = 0; r < figure.rows.size(); ++r) {
@@ -73,9 +81,10 @@ std::string Describe(const ForestFigure& figure)
 {
     const Scale x = DifferenceScale(figure);
     return figure.title + ": " + std::to_string(figure.rows.size()) + " rows, each difference with its " +
-           figure.level + " interval; x axis: " + figure.axisLabel + " from " +
-           QString::number(x.low, 'g', 17).toStdString() + " to " + QString::number(x.high, 'g', 17).toStdString() +
-           "; y axis: row";
+           figure.level + " interval; x axis: " + (figure.xLabel.empty() ? figure.axisLabel : figure.xLabel) +
+           " from " + QString::number(x.low, 'g', 17).toStdString() + " to " +
+           QString::number(x.high, 'g', 17).toStdString() + "; y axis: row" +
+           (figure.yLabel.empty() ? "" : " (" + figure.yLabel + ")");
 }
 
 }  // namespace sdt::plot

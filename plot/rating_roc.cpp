@@ -41,6 +41,8 @@ void Draw(Canvas& canvas, const RatingRocFigure& figure)
     const Qt::PenStyle curveStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
     const QColor pointColour(0x33, 0x33, 0x33);
     const QString pointsName = "average over participants";
+    const QString hitName = figure.yLabel.empty() ? "hit rate" : QString::fromStdString(figure.yLabel);
+    const QString falseAlarmName = figure.xLabel.empty() ? "false-alarm rate" : QString::fromStdString(figure.xLabel);
     double legendWidth = (kMarker + kGap) * u + canvas.TextWidth(pointsName, kLabelSize);
     for (std::size_t c = 0; c < curves; ++c) {
         legendWidth += (3 * kGap + 16 + kGap) * u +
@@ -69,8 +71,8 @@ void Draw(Canvas& canvas, const RatingRocFigure& figure)
         for (const bool inZ : {false, true}) {
             const QRectF plot(x, top + heading + (inZ ? side + below : 0), side, side);
             const Scale& scale = inZ ? z : unit;
-            DrawValueAxis(canvas, plot, scale, p == 0 ? (inZ ? "z(h)" : "hit rate") : "");
-            DrawBottomAxis(canvas, plot, scale, inZ ? "z(f)" : "false-alarm rate");
+            DrawValueAxis(canvas, plot, scale, p == 0 ? (inZ ? "z(h)" : hitName) : "");
+            DrawBottomAxis(canvas, plot, scale, inZ ? "z(f)" : falseAlarmName);
             const auto at = [&](double f, double h) {
                 return QPointF(Map(f, scale, plot.left(), plot.right()), Map(h, scale, plot.bottom(), plot.top()));
             };
@@ -116,8 +118,9 @@ std::string Describe(const RatingRocFigure& figure)
 {
     std::string text = figure.title + ": " + std::to_string(figure.panels.size()) + " conditions (";
     for (std::size_t p = 0; p < figure.panels.size(); ++p) text += (p ? ", " : "") + figure.panels[p].name;
-    return text + "); top row: hit rate against false-alarm rate, 0 to 1; bottom row: z(h) against z(f), -3 to 3; " +
-           figure.caption;
+    return text + "); top row: " + (figure.yLabel.empty() ? "hit rate" : figure.yLabel) + " against " +
+           (figure.xLabel.empty() ? "false-alarm rate" : figure.xLabel) +
+           ", 0 to 1; bottom row: z(h) against z(f), -3 to 3; " + figure.caption;
 }
 
 }  // namespace sdt::plot

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -18,6 +19,7 @@
 
 #include "io/atomic_file.h"
 #include "plot/draw.h"
+#include "plot/paint.h"
 
 namespace sdt::plot {
 
@@ -77,19 +79,17 @@ void EnsureApplication()
     static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-void Paint(QPaintDevice& device, const Figure& figure, const QRectF& area)
+void Paint(QPaintDevice& device, const Figure& figure, const QRectF& area, double tickSize)
 {
     QPainter painter(&device);
-    painter.fillRect(area, Qt::white);
-    Canvas canvas(painter, area);
-    Draw(canvas, figure);
+    PaintFigureWithType(painter, area, figure, tickSize);
 }
 
 // QSvgGenerator (Qt 6.4) writes the title and description as they are given,
 // so that "p < 0.001" would break the XML.
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
-std::string RenderSvg(const Figure& figure, Size size)
+std::string RenderSvg(const Figure& figure, Size size, const Print& print)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -100,16 +100,21 @@ std::string RenderSvg(const Figure& figure, Size size)
     svg.setViewBox(QRectF(0, 0, size.width, size.height));
     std::visit([&](const auto& f) { svg.setTitle(Escaped(f.title)); }, figure);
     svg.setDescription(Escaped(Describe(figure)));
-    Paint(svg, figure, QRectF(0, 0, size.width, size.height));
+    Paint(svg, figure, QRectF(0, 0, size.width, size.height), print.tickSize);
     return buffer.data().toStdString();
 }
 
-std::string RenderPng(const Figure& figure, Size size)
+std::string RenderPng(const Figure& figure, Size size, const Print& print)
 {
     QImage image(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)),
                  QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};  // no memory for it
-    Paint(image, figure, QRectF(0, 0, image.width(), image.height()));
+    if (print.dpi > 0) {
+        const int perMetre = static_cast<int>(std::lround(print.dpi / 0.0254));
+        image.setDotsPerMeterX(perMetre);
+        image.setDotsPerMeterY(perMetre);
+    }
+    Paint(image, figure, QRectF(0, 0, image.width(), image.height()), print.tickSize);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) return {};
@@ -163,7 +168,7 @@ void FixCreationDate(std::string& pdf)
     if (by > 0) ShiftOffsets(pdf, from, by);
 }
 
-std::string RenderPdf(const Figure& figure, Size size)
+std::string RenderPdf(const Figure& figure, Size size, const Print& print)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -174,7 +179,7 @@ std::string RenderPdf(const Figure& figure, Size size)
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setCreator("sdtcompare");
         std::visit([&](const auto& f) { pdf.setTitle(QString::fromStdString(f.title)); }, figure);
-        Paint(pdf, figure, QRectF(0, 0, size.width, size.height));
+        Paint(pdf, figure, QRectF(0, 0, size.width, size.height), print.tickSize);
     }
     std::string bytes = buffer.data().toStdString();
     FixCreationDate(bytes);
@@ -188,15 +193,15 @@ PlotError::PlotError(PlotProblem problem, std::string path, int systemError, con
 {
 }
 
-std::string Render(const Figure& figure, Format format, Size size)
+std::string Render(const Figure& figure, Format format, Size size, const Print& print)
 {
     // Qt's painting reports a failed allocation by throwing, as ours does.
     try {
         EnsureApplication();
         switch (format) {
-        case Format::Svg: return RenderSvg(figure, size);
-        case Format::Png: return RenderPng(figure, size);
-        case Format::Pdf: return RenderPdf(figure, size);
+        case Format::Svg: return RenderSvg(figure, size, print);
+        case Format::Png: return RenderPng(figure, size, print);
+        case Format::Pdf: return RenderPdf(figure, size, print);
         }
     } catch (const std::bad_alloc&) {
     }
@@ -218,14 +223,14 @@ Format CheckPlotPath(const std::string& path)
     return *format;
 }
 
-void WritePlot(const std::string& path, const Figure& figure, std::optional<Size> size)
+void WritePlot(const std::string& path, const Figure& figure, std::optional<Size> size, const Print& print)
 {
     const Format format = CheckPlotPath(path);
     if (const std::string crowded = TooLargeToDraw(figure); !crowded.empty()) {
         throw PlotError(PlotProblem::TooLarge, path, 0, crowded);
     }
     if (!HasData(figure)) throw PlotError(PlotProblem::NothingToPlot, path);
-    const std::string bytes = Render(figure, format, size ? *size : DefaultSize(format, figure));
+    const std::string bytes = Render(figure, format, size ? *size : DefaultSize(format, figure), print);
     if (bytes.empty()) throw PlotError(PlotProblem::CannotDraw, path);
     try {
         io::WriteFileBytes(path, bytes);

@@ -28,10 +28,17 @@ private:
     std::string message_;
 };
 
+// How a picture meets paper; by default its type is in proportion to its
+// size and a PNG states no resolution of its own.
+struct Print {
+    double tickSize = 0;  // the tick labels' type in the format's units (TypeSize); 0: in proportion
+    double dpi = 0;       // written into a PNG as its resolution; 0: Qt's default
+};
+
 // The picture's bytes: the same bytes for the same figure, every time (the
 // PDF's creation date is SOURCE_DATE_EPOCH, or 1970, not the clock's). Empty
 // where the memory does not hold it.
-std::string Render(const Figure& figure, Format format, Size size);
+std::string Render(const Figure& figure, Format format, Size size, const Print& print = {});
 
 // Why SOURCE_DATE_EPOCH is not taken as the PDF's creation date: it must be
 // whole seconds since 1970 up to the end of year 9999. Empty where it is
@@ -44,6 +51,6 @@ Format CheckPlotPath(const std::string& path);
 // Renders the figure for the path's format and replaces the file with it
 // whole, or leaves it as it was (PlotError). Needs no display: where the
 // program has no Qt application, one is made for the offscreen platform.
-void WritePlot(const std::string& path, const Figure& figure, std::optional<Size> size);
+void WritePlot(const std::string& path, const Figure& figure, std::optional<Size> size, const Print& print = {});
 
 }  // namespace sdt::plot

@@ -74,8 +74,9 @@ void Draw(Canvas& canvas, const RocFigure& figure)
     const double spare = area.right() - kGap * u - (left + side + legend);
     const QRectF plot(left + std::max(0.0, spare / 2), top, side, side);
 
-    DrawValueAxis(canvas, plot, unit, "Hit rate (h)");
-    DrawBottomAxis(canvas, plot, unit, "False-alarm rate (f)");
+    DrawValueAxis(canvas, plot, unit, figure.yLabel.empty() ? "Hit rate (h)" : QString::fromStdString(figure.yLabel));
+    DrawBottomAxis(canvas, plot, unit,
+                   figure.xLabel.empty() ? "False-alarm rate (f)" : QString::fromStdString(figure.xLabel));
     const auto at = [&](double f, double h) {
         return QPointF(Map(f, unit, plot.left(), plot.right()), Map(h, unit, plot.bottom(), plot.top()));
     };
@@ -117,7 +118,8 @@ void Draw(Canvas& canvas, const RocFigure& figure)
 std::string Describe(const RocFigure& figure)
 {
     return figure.title + ": " + std::to_string(figure.points.size()) +
-           " cells; x axis: false-alarm rate from 0 to 1; y axis: hit rate from 0 to 1";
+           " cells; x axis: " + (figure.xLabel.empty() ? "false-alarm rate" : figure.xLabel) +
+           " from 0 to 1; y axis: " + (figure.yLabel.empty() ? "hit rate" : figure.yLabel) + " from 0 to 1";
 }
 
 }  // namespace sdt::plot

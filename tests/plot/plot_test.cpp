@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <cctype>
 #include <cmath>
@@ -19,7 +20,9 @@
 #include <tuple>
 #include <vector>
 
+#include "plot/appearance.h"
 #include "plot/axes.h"
+#include "plot/paint.h"
 #include "plot/study_figures.h"
 #include "runs/cell_counts.h"
 #include "runs/group_tables.h"
@@ -513,6 +516,173 @@ TEST(Plot, TheConditionsOfAStudySayWhatTheyShow)
     EXPECT_EQ(ForestOf(rows, group::GroupIndex::C, 0.95L, "participant").title,
               "c, session 1 \u2212 session 2 by participant");
     EXPECT_EQ(ForestOf(rows, group::GroupIndex::DPrime, 0.95L).title, "d\u2032, session 1 \u2212 session 2");
+}
+
+QImage Png(const std::string& bytes)
+{
+    QImage image;
+    image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PNG");
+    return image;
+}
+
+bool Inked(const QImage& image, int x, int y) { return image.pixelColor(x, y) != Qt::white; }
+
+// The height in pixels of the topmost run of inked rows: the title's
+// letters, where the title is capitals without descenders.
+int TitleInkHeight(const QImage& image)
+{
+    int first = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < image.width() && !any; ++x) any = Inked(image, x, y);
+        if (any && first < 0) first = y;
+        if (!any && first >= 0) return y - first;
+    }
+    return 0;
+}
+
+// The figures' words as the author wants them: the title and axis labels
+// replace the figure's own in the SVG's title and description, names are
+// shown as given, and an empty appearance changes no byte.
+TEST(Plot, AnAppearanceReplacesTheFiguresWords)
+{
+    const Appearance appearance{"Figure 2",
+                                "Task difficulty",
+                                "Sensitivity",
+                                {{"low", "Low"},
+                                 {"patient", "Patients"},
+                                 {"easy", "Easy"},
+                                 {"P01", "first"},
+                                 {"rated", "Rated"},
+                                 {"equal variance", "EVSD"},
+                                 {"nowhere", "x"}},
+                                0};
+    RatingRocFigure ratings{"ROC by condition", "", {{"rated", {{0.2, 0.7}}, {{"equal variance", {{1, 1}, {0, 0}}}}}}};
+    for (const Figure& figure : {Figure(Roc()), Figure(Conditions()), Figure(Forest()), Figure(ratings)}) {
+        const std::string svg = Render(Styled(figure, appearance), Format::Svg, {400, 250});
+        EXPECT_NE(svg.find("<title>Figure 2</title>"), std::string::npos) << figure.index();
+        const std::string desc = svg.substr(svg.find("<desc>"), svg.find("</desc>") - svg.find("<desc>"));
+        EXPECT_NE(desc.find("Task difficulty"), std::string::npos) << desc;
+        EXPECT_NE(desc.find("Sensitivity"), std::string::npos) << desc;
+        EXPECT_EQ(Render(Styled(figure, {}), Format::Svg, {400, 250}), Render(figure, Format::Svg, {400, 250}));
+        EXPECT_EQ(Render(Styled(figure, {}), Format::Png, {400, 250}), Render(figure, Format::Png, {400, 250}));
+    }
+    const auto conditions = std::get<ConditionsFigure>(Styled(Conditions(), appearance));
+    EXPECT_EQ(conditions.conditions.front(), "Low");
+    EXPECT_EQ(conditions.panels.front().name, "Patients");
+    EXPECT_EQ(conditions.panels.back().name, "control");
+    EXPECT_EQ(std::get<RocFigure>(Styled(Roc(), appearance)).series.front(), "Easy");
+    EXPECT_EQ(std::get<ForestFigure>(Styled(Forest(), appearance)).rows.front().label, "first");
+    const auto rated = std::get<RatingRocFigure>(Styled(ratings, appearance));
+    EXPECT_EQ(rated.panels.front().name, "Rated");
+    EXPECT_EQ(rated.panels.front().curves.front().name, "EVSD");
+    EXPECT_EQ(UnusedNames(Roc(), appearance),
+              (std::vector<std::string>{"low", "patient", "P01", "rated", "equal variance", "nowhere"}));
+    EXPECT_EQ(UnusedNames(Conditions(), appearance),
+              (std::vector<std::string>{"easy", "P01", "rated", "equal variance", "nowhere"}));
+}
+
+// A picture on paper: a PNG's pixels at its resolution, written into it;
+// SVG and PDF in points; a column's height in the picture's proportion, a
+// forest plot taller for its rows at its type.
+TEST(Plot, APaperSizeIsTheFormatsUnits)
+{
+    const Size png = OutputSize({85, 53}, Format::Png, 300);
+    const QImage image = Png(Render(Conditions(), Format::Png, png, {TypeSize(8, Format::Png, 300), 300}));
+    EXPECT_EQ(image.size(), QSize(1004, 626));
+    EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 300, 0.1);
+    EXPECT_NEAR(OutputSize({85, 53}, Format::Pdf).width, 240.94, 0.01);
+    EXPECT_NEAR(OutputSize({85, 53}, Format::Svg, 600).height, 150.24, 0.01);
+    EXPECT_EQ(TypeSize(8, Format::Svg, 600), 8);
+    EXPECT_NEAR(TypeSize(8, Format::Png, 600), 66.67, 0.01);
+
+    EXPECT_DOUBLE_EQ(PaperFor({kOneColumnMm}, Roc(), 8).heightMm, 85 * 250.0 / 400);
+    EXPECT_DOUBLE_EQ(PaperFor({kTwoColumnsMm, 90}, Roc(), 8).heightMm, 90);
+    ForestFigure many = Forest();
+    many.rows.resize(60, many.rows[0]);
+    const double forest8 = PaperFor({kOneColumnMm}, many, 8).heightMm;
+    EXPECT_GT(forest8, 200);
+    EXPECT_GT(PaperFor({kOneColumnMm}, many, 10).heightMm, forest8);
+}
+
+// Type is its size on paper whatever the picture's size, and grows with
+// the size asked.
+TEST(Plot, TypeHasTheSizeAskedOnPaper)
+{
+    RocFigure roc = Roc();
+    roc.title = "HH";
+    const auto title = [&](double widthMm, double points) {
+        const Size size = OutputSize({widthMm, widthMm * 250 / 400}, Format::Png);
+        return TitleInkHeight(Png(Render(roc, Format::Png, size, {TypeSize(points, Format::Png)})));
+    };
+    const int small = title(kOneColumnMm, 7), large = title(kOneColumnMm, 10);
+    EXPECT_NEAR(large, small * 10.0 / 7, 2.5);
+    EXPECT_NEAR(title(kTwoColumnsMm, 7), small, 1);
+    EXPECT_NEAR(title(kTwoColumnsMm, 10), large, 1);
+    // In proportion, the same picture twice as wide has type twice as tall.
+    const int proportional = TitleInkHeight(Png(Render(roc, Format::Png, {800, 500})));
+    EXPECT_NEAR(TitleInkHeight(Png(Render(roc, Format::Png, {1600, 1000}))), 2 * proportional, 2);
+}
+
+// At a column's width, with type from 7 to 10 points, each figure keeps
+// inside its picture: nothing drawn on its outermost pixels.
+TEST(Plot, PrintTypeKeepsInsideAColumn)
+{
+    ConditionsFigure six = Conditions();
+    six.conditions = {"easy", "hard", "a condition with a long name", "d", "e", "f"};
+    for (auto& panel : six.panels) {
+        for (auto& row : panel.participants) row.resize(6, 1.0);
+        panel.means.resize(6, ConditionsFigure::Mean{1.2, 0.8, 1.6});
+    }
+    six.xLabel = "Condition";
+    RatingRocFigure ratings{"ROC by condition",
+                            "points: each criterion's rates averaged; curves: each model fitted",
+                            {{"shallow", {{0.2, 0.7}, {0.5, 0.9}}, {{"equal variance", {{1, 1}, {0.3, 0.8}, {0, 0}}}}},
+                             {"deep", {{0.1, 0.8}}, {{"equal variance", {{1, 1}, {0.2, 0.9}, {0, 0}}}}}}};
+    for (const Figure& figure : {Figure(Roc()), Figure(Conditions()), Figure(six), Figure(Forest()), Figure(ratings)}) {
+        for (double width : {kOneColumnMm, kTwoColumnsMm}) {
+            for (double points : {7.0, 10.0}) {
+                const Size size = OutputSize(PaperFor({width}, figure, points), Format::Png);
+                const QImage image = Png(Render(figure, Format::Png, size, {TypeSize(points, Format::Png)}));
+                ASSERT_FALSE(image.isNull());
+                int edge = 0;
+                for (int x = 0; x < image.width(); ++x)
+                    edge += Inked(image, x, 0) + Inked(image, x, image.height() - 1);
+                for (int y = 0; y < image.height(); ++y)
+                    edge += Inked(image, 0, y) + Inked(image, image.width() - 1, y);
+                EXPECT_EQ(edge, 0) << figure.index() << " at " << width << " mm, " << points << " pt";
+            }
+        }
+    }
+}
+
+// A small pane keeps its text readable: the tick labels at least the
+// pixels asked, the drawing still inside the pane; a large pane, whose
+// type is larger already, is painted as it would be without a least size.
+TEST(Plot, APaneKeepsItsTextAtALeastSize)
+{
+    Render(Roc(), Format::Png, {16, 16});  // the Qt application that fonts need, as the window has its own
+    ConditionsFigure figure = Conditions();
+    figure.title = "HH";
+    figure.subtitle.clear();
+    const auto paint = [&](QSize pane, double least) {
+        QImage image(pane + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::red);
+        QPainter painter(&image);
+        PaintFigure(painter, QRectF(20, 20, pane.width(), pane.height()), figure, least);
+        return image;
+    };
+    const QImage small = paint({320, 200}, 0), readable = paint({320, 200}, 9);
+    EXPECT_GT(TitleInkHeight(readable.copy(20, 20, 320, 200)), TitleInkHeight(small.copy(20, 20, 320, 200)));
+    // A 9-pixel tick label's title is 11/8.5 of it; its capitals about 0.73 of that.
+    EXPECT_GE(TitleInkHeight(readable.copy(20, 20, 320, 200)), static_cast<int>(9 * 11 / 8.5 * 0.7));
+    for (int y = 0; y < readable.height(); ++y) {
+        for (int x = 0; x < readable.width(); ++x) {
+            if (x >= 20 && x < 340 && y >= 20 && y < 220) continue;
+            ASSERT_EQ(readable.pixelColor(x, y), QColor(Qt::red)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(paint({1600, 1000}, 9), paint({1600, 1000}, 0));
 }
 
 }  // namespace

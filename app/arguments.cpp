@@ -55,6 +55,12 @@ const KnownOption kKnownOptions[] = {
     // Pictures.
     {"--plot", true, {Mode::StudyTable, Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
     {"--plot-size", true, {Mode::StudyTable, Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
+    {"--plot-dpi", true, {Mode::StudyTable, Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
+    {"--plot-title", true, {Mode::StudyTable, Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
+    {"--plot-x-label", true, {Mode::StudyTable, Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
+    {"--plot-y-label", true, {Mode::StudyTable, Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
+    {"--plot-font-size", true, {Mode::StudyTable, Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
+    {"--plot-names", true, {Mode::StudyTable, Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
     {"--plot-index", true, {Mode::StudyTable, Mode::Group, Mode::Model}},
     {"--plot-intervals", true, {Mode::Group}},
     // The model.

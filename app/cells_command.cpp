@@ -24,6 +24,7 @@ int RunCells(const Arguments& arguments)
             if (!ReadPlotOption(option, plotOptions)) ReadCellsOption(option, options);
         }
         FinishCellsOptions(options);
+        FinishPlotOptions(plotOptions);
         file = OnlyTable(arguments, "cells");
     } catch (const UsageProblem& problem) {
         return UsageError(Mode::Cells, problem.what());

@@ -110,6 +110,7 @@ int RunGroup(const Arguments& arguments)
             }
         }
         FinishCellsOptions(options.cells);
+        FinishPlotOptions(options.plot);
         options.request.correction = options.cells.settings.correction;
         options.request.reportDigits = options.cells.table.digits;
         options.request.drawn = options.plot.index ? *options.plot.index : options.request.indices.front();

@@ -113,6 +113,7 @@ int RunModel(const Arguments& arguments)
             }
         }
         FinishCellsOptions(options.cells);
+        FinishPlotOptions(options.plot);
         if (options.plot.index && *options.plot.index != group::GroupIndex::DPrime &&
             *options.plot.index != group::GroupIndex::C) {
             throw UsageProblem("model's --plot-index takes dprime or c");

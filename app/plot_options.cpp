@@ -1,25 +1,129 @@
 #include "app/plot_options.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/problem_words.h"
 #include "app/terminal.h"
 #include "io/printable.h"
 #include "plot/render.h"
+#include "table/text.h"
 
 namespace sdt::terminal {
 
 namespace {
 
-bool ReadSize(std::string_view text, plot::Size& size)
+constexpr long kFewestPixels = 16, kMostPixels = 20000;
+constexpr double kFewestMm = 10, kMostMm = 1000;
+
+// A plain decimal number from low to high: "7.5", "85".
+bool ReadDecimal(std::string_view text, double low, double high, double& value)
 {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return false;
-    long width = 0, height = 0;
-    if (!ReadWholeNumber(text.substr(0, comma), 16, 20000, width)) return false;
-    if (!ReadWholeNumber(text.substr(comma + 1), 16, 20000, height)) return false;
-    size = {static_cast<double>(width), static_cast<double>(height)};
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) return false;
+    double read = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size() || !(read >= low && read <= high)) return false;
+    value = read;
     return true;
+}
+
+// "85mm" as 85.
+bool ReadMillimetres(std::string_view text, double& mm)
+{
+    return text.ends_with("mm") && ReadDecimal(text.substr(0, text.size() - 2), kFewestMm, kMostMm, mm);
+}
+
+void ReadSize(std::string_view text, PlotOptions& options)
+{
+    if (text == "one-column" || text == "two-column") {
+        options.paper = plot::PaperSize{text == "one-column" ? plot::kOneColumnMm : plot::kTwoColumnsMm};
+        options.size.reset();
+        return;
+    }
+    const std::size_t comma = text.find(',');
+    const std::string_view first = text.substr(0, comma);
+    const std::string_view second = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    long width = 0, height = 0;
+    double widthMm = 0, heightMm = 0;
+    if (comma != std::string_view::npos && ReadWholeNumber(first, kFewestPixels, kMostPixels, width) &&
+        ReadWholeNumber(second, kFewestPixels, kMostPixels, height)) {
+        options.size = plot::Size{static_cast<double>(width), static_cast<double>(height)};
+        options.paper.reset();
+    } else if (comma != std::string_view::npos && ReadMillimetres(first, widthMm) &&
+               ReadMillimetres(second, heightMm)) {
+        options.paper = plot::PaperSize{widthMm, heightMm};
+        options.size.reset();
+    } else {
+        throw UsageProblem(
+            "--plot-size takes W,H in pixels for PNG or points for SVG and PDF (whole numbers from 16 to 20000), "
+            "in millimetres (85mm,53mm; 10 to 1000), one-column or two-column, not " +
+            Quoted(text));
+    }
+}
+
+// "A=Easy,B=Hard": each name once, each given a name to show.
+std::vector<std::pair<std::string, std::string>> ReadNames(std::string_view text)
+{
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const std::string& entry : table::CommaList(text)) {
+        const std::size_t equals = entry.find('=');
+        if (equals == std::string::npos) {
+            throw UsageProblem("--plot-names takes NAME=SHOWN,NAME=SHOWN,...: " + Quoted(entry) + " has no '='");
+        }
+        std::string from(table::Trimmed(std::string_view(entry).substr(0, equals)));
+        std::string to(table::Trimmed(std::string_view(entry).substr(equals + 1)));
+        if (from.empty() || to.empty()) {
+            throw UsageProblem("--plot-names: " + Quoted(entry) + " needs a name on each side of '='");
+        }
+        for (const auto& given : names) {
+            if (given.first == from) throw UsageProblem("--plot-names names " + Quoted(from) + " twice");
+        }
+        names.emplace_back(std::move(from), std::move(to));
+    }
+    return names;
+}
+
+std::string Text(const GivenOption& option)
+{
+    if (option.value.empty()) throw UsageProblem(std::string(option.name) + " takes a text that is not empty");
+    return std::string(option.value);
+}
+
+std::string Millimetres(double mm)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%gmm", mm);
+    return text;
+}
+
+// The pixels of a side `mm` long at `dpi`, as the PNG is made.
+long Pixels(double mm, long dpi) { return std::lround(mm / 25.4 * static_cast<double>(dpi)); }
+
+struct Page {
+    std::optional<plot::Size> size;
+    plot::Print print;
+};
+
+// What the options ask of a picture of this figure: a size on paper turned
+// into the format's units, and the type; on paper 8-point type where none is asked.
+Page PageOf(const PlotOptions& options, const plot::Figure& figure, plot::Format format)
+{
+    const double dpi = options.dpi ? static_cast<double>(*options.dpi) : plot::kDefaultDpi;
+    double font = options.appearance.fontSize;
+    if (font == 0 && options.paper) font = plot::kPaperFontSize;
+    Page page{options.size, {}};
+    if (options.paper) {
+        plot::Size size = plot::OutputSize(plot::PaperFor(*options.paper, figure, font), format, dpi);
+        // A forest plot of many rows, at a high resolution, grows no taller than a PNG may be.
+        if (format == plot::Format::Png) size.height = std::min(size.height, static_cast<double>(kMostPixels));
+        page.size = size;
+    }
+    if (font > 0) page.print.tickSize = plot::TypeSize(font, format, dpi);
+    if (format == plot::Format::Png && (options.paper || options.dpi)) page.print.dpi = dpi;
+    return page;
 }
 
 }  // namespace
@@ -34,10 +138,23 @@ bool ReadPlotOption(const GivenOption& option, PlotOptions& options)
         }
         options.path = std::string(option.value);
     } else if (option.name == "--plot-size") {
-        plot::Size size{};
-        if (!ReadSize(option.value, size))
-            throw UsageProblem("--plot-size takes W,H: two whole numbers from 16 to 20000");
-        options.size = size;
+        ReadSize(option.value, options);
+    } else if (option.name == "--plot-dpi") {
+        long dpi = 0;
+        if (!ReadWholeNumber(option.value, 72, 2400, dpi))
+            throw UsageProblem("--plot-dpi takes a whole number from 72 to 2400");
+        options.dpi = dpi;
+    } else if (option.name == "--plot-font-size") {
+        if (!ReadDecimal(option.value, 4, 72, options.appearance.fontSize))
+            throw UsageProblem("--plot-font-size takes points from 4 to 72");
+    } else if (option.name == "--plot-title") {
+        options.appearance.title = Text(option);
+    } else if (option.name == "--plot-x-label") {
+        options.appearance.xLabel = Text(option);
+    } else if (option.name == "--plot-y-label") {
+        options.appearance.yLabel = Text(option);
+    } else if (option.name == "--plot-names") {
+        options.appearance.names = ReadNames(option.value);
     } else if (option.name == "--plot-index") {
         options.index = group::IndexNamed(option.value);
         if (!options.index) {
@@ -49,6 +166,25 @@ bool ReadPlotOption(const GivenOption& option, PlotOptions& options)
     return true;
 }
 
+void FinishPlotOptions(const PlotOptions& options)
+{
+    if (options.path.empty()) return;
+    const plot::Format format = *plot::FormatOf(options.path);
+    if (options.dpi && format != plot::Format::Png) {
+        throw UsageProblem("--plot-dpi is a PNG's resolution; " + options.path +
+                           " is measured in points, as SVG and PDF are");
+    }
+    if (!options.paper || format != plot::Format::Png) return;
+    const long dpi = options.dpi.value_or(static_cast<long>(plot::kDefaultDpi));
+    for (const double mm : {options.paper->widthMm, options.paper->heightMm}) {
+        const long pixels = Pixels(mm, dpi);
+        if (mm > 0 && (pixels < kFewestPixels || pixels > kMostPixels)) {
+            throw UsageProblem("--plot-size: " + Millimetres(mm) + " at " + std::to_string(dpi) + " dpi is " +
+                               std::to_string(pixels) + " pixels; a PNG's side is 16 to 20000");
+        }
+    }
+}
+
 std::vector<OutputFile> PlotOutputs(const PlotOptions& options)
 {
     if (options.path.empty()) return {};
@@ -58,13 +194,19 @@ std::vector<OutputFile> PlotOutputs(const PlotOptions& options)
 int DrawPlot(const PlotOptions& options, const plot::Figure& figure, int status)
 {
     if (options.path.empty()) return status;
-    if (plot::FormatOf(options.path) == plot::Format::Pdf) {
+    const plot::Format format = *plot::FormatOf(options.path);
+    if (format == plot::Format::Pdf) {
         if (const std::string problem = plot::SourceDateEpochProblem(); !problem.empty()) {
             std::fprintf(stderr, "sdtreport: warning: %s\n", io::Printable(problem).c_str());
         }
     }
+    for (const std::string& name : plot::UnusedNames(figure, options.appearance)) {
+        std::fprintf(stderr, "sdtreport: warning: --plot-names: %s names nothing in the picture\n",
+                     io::Printable(Quoted(name)).c_str());
+    }
+    const Page page = PageOf(options, figure, format);
     try {
-        plot::WritePlot(options.path, figure, options.size);
+        plot::WritePlot(options.path, plot::Styled(figure, options.appearance), page.size, page.print);
     } catch (const plot::PlotError& failed) {
         std::fprintf(stderr, "sdtreport: %s\n", io::Printable(failed.what()).c_str());
         switch (failed.problem()) {

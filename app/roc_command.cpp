@@ -129,6 +129,7 @@ int RunRoc(const Arguments& arguments)
             }
         }
         FinishCellsOptions(options.cells);
+        FinishPlotOptions(options.plot);
         const runs::CellsInput& input = options.cells.input;
         const int ways = (arguments.Has("--rating") ? 1 : 0) + (arguments.Has("--confidence") ? 1 : 0) +
                          (input.signalCounts.empty() && input.noiseCounts.empty() ? 0 : 1);

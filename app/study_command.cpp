@@ -68,6 +68,7 @@ int RunStudy(const Arguments& arguments)
     if (mode == Mode::Study) options.digits = kReportDigits;
     try {
         ReadStudyOptions(arguments, mode, settings, options, plotOptions);
+        FinishPlotOptions(plotOptions);
         using group::GroupIndex;
         if (plotOptions.index && *plotOptions.index != GroupIndex::DPrime && *plotOptions.index != GroupIndex::C &&
             *plotOptions.index != GroupIndex::Lambda && *plotOptions.index != GroupIndex::LnBeta) {

@@ -35,7 +35,15 @@ constexpr char kCellsJobsOption[] = "  --jobs N       taken as by study --batch;
 constexpr char kPlotOptions[] =
     "  --plot FILE    also draw the picture into FILE, .svg, .png or .pdf\n"
     "  --plot-size W,H   in pixels for PNG (default 1600,1000), in points for SVG\n"
-    "                 and PDF (default 400,250; a forest plot taller by its rows)\n";
+    "                 and PDF (default 400,250; a forest plot taller by its rows);\n"
+    "                 or in millimetres, 85mm,53mm, one-column (85 mm wide) or\n"
+    "                 two-column (174 mm), their type 8 points\n"
+    "  --plot-dpi N   a PNG's pixels an inch on paper, 72 to 2400 (default 300)\n"
+    "  --plot-font-size PT  the tick labels' points on paper, 4 to 72; the rest\n"
+    "                 keeps its proportion (default: in proportion to the size)\n"
+    "  --plot-title TEXT, --plot-x-label TEXT, --plot-y-label TEXT\n"
+    "                 in place of the picture's own\n"
+    "  --plot-names NAME=SHOWN,...  a condition, group or row shown as SHOWN\n";
 
 constexpr char kPassedThrough[] = "Other columns are passed through in front of the results.\n";
 

@@ -3,8 +3,13 @@
 // an unknown format is refused before any work.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/app/run_sdtreport.h"
@@ -113,6 +118,137 @@ TEST(SdtreportPlot, TooMuchToDrawAndABadDateAreSaid)
               std::string::npos)
         << dated.err;
     EXPECT_NE(ReadWholeFile(pdf).find("/CreationDate (D:19700101000000"), std::string::npos);
+}
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+// A PNG's width, height and pixels a metre across, from its header and pHYs chunk.
+struct PngFacts {
+    std::uint32_t width = 0, height = 0, perMetre = 0;
+};
+
+PngFacts FactsOf(const std::string& png)
+{
+    PngFacts facts{BigEndian(png, 16), BigEndian(png, 20), 0};
+    if (const std::size_t at = png.find("pHYs"); at != std::string::npos) facts.perMetre = BigEndian(png, at + 4);
+    return facts;
+}
+
+// The height of the first text drawn (the title): its glyphs' outline,
+// the first path with curves.
+double TitleHeight(const std::string& svg)
+{
+    for (std::size_t at = svg.find("<path "); at != std::string::npos; at = svg.find("<path ", at + 1)) {
+        const std::size_t from = svg.find(" d=\"", at) + 4;
+        const std::string d = svg.substr(from, svg.find('"', from) - from);
+        if (d.find('C') == std::string::npos) continue;
+        double top = 1e300, bottom = -1e300;
+        for (std::size_t comma = d.find(','); comma != std::string::npos; comma = d.find(',', comma + 1)) {
+            const double y = std::strtod(d.c_str() + comma + 1, nullptr);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        return bottom - top;
+    }
+    return 0;
+}
+
+// A picture set up for a paper: its words, the names shown, its size in
+// millimetres at a resolution, and its type.
+TEST(SdtreportPlot, APictureIsSetUpForPrint)
+{
+    const std::string svg = testing::TempDir() + "/print.svg";
+    const ProgramRun words = RunSdtreport({"roc",
+                                           Fixture("ratings/recognition.csv"),
+                                           "--participant",
+                                           "subject",
+                                           "--stimulus",
+                                           "status",
+                                           "--condition",
+                                           "depth",
+                                           "--rating",
+                                           "confidence",
+                                           "--plot",
+                                           svg,
+                                           "--plot-title",
+                                           "Figure 3",
+                                           "--plot-x-label",
+                                           "False alarms",
+                                           "--plot-y-label",
+                                           "Hits",
+                                           "--plot-names",
+                                           "shallow=Shallow, deep = Deep,nothing=None"},
+                                          kNoDisplay);
+    EXPECT_EQ(words.status, 0) << words.err;
+    EXPECT_EQ(words.err, "sdtreport: warning: --plot-names: \"nothing\" names nothing in the picture\n");
+    const std::string drawn = ReadWholeFile(svg);
+    EXPECT_NE(drawn.find("<title>Figure 3</title>"), std::string::npos);
+    EXPECT_NE(drawn.find("<desc>Figure 3: 2 conditions (Shallow, Deep); top row: Hits against False alarms"),
+              std::string::npos)
+        << drawn.substr(drawn.find("<desc>"), 200);
+
+    const std::string png = testing::TempDir() + "/print.png";
+    for (const auto& [size, dpi, width, height] :
+         {std::tuple{"85mm,53mm", "300", 1004u, 626u}, std::tuple{"one-column", "600", 2008u, 1255u},
+          std::tuple{"two-column", "300", 2055u, 1284u}}) {
+        fs::remove(png);
+        const ProgramRun o = RunSdtreport(
+            {"cells", Fixture("cells/counts_long.csv"), "--plot", png, "--plot-size", size, "--plot-dpi", dpi},
+            kNoDisplay);
+        EXPECT_NE(o.status, 2) << o.err;
+        const PngFacts facts = FactsOf(ReadWholeFile(png));
+        EXPECT_EQ(facts.width, width) << size;
+        EXPECT_EQ(facts.height, height) << size;
+        EXPECT_NEAR(facts.perMetre * 0.0254, std::stod(dpi), 0.5) << size;
+    }
+
+    const auto title = [&](const char* points) {
+        const std::string path = testing::TempDir() + "/type-" + points + ".svg";
+        RunSdtreport({"cells", Fixture("cells/counts_long.csv"), "--plot", path, "--plot-font-size", points},
+                     kNoDisplay);
+        return TitleHeight(ReadWholeFile(path));
+    };
+    const double six = title("6"), twelve = title("12");
+    ASSERT_GT(six, 1);
+    EXPECT_NEAR(twelve / six, 2, 0.1);
+}
+
+// Picture options that cannot be taken are refused before any work,
+// saying why (status 2).
+TEST(SdtreportPlot, PictureOptionsThatCannotBeTakenAreRefused)
+{
+    const std::string table = Fixture("cells/counts_long.csv");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--plot-size", "85mm,400"},
+         "--plot-size takes W,H in pixels for PNG or points for SVG and PDF (whole numbers from 16 to 20000), in "
+         "millimetres (85mm,53mm; 10 to 1000), one-column or two-column, not \"85mm,400\""},
+        {{"--plot-size", "three-column"}, "--plot-size takes W,H"},
+        {{"--plot-size", "5mm,5mm"}, "--plot-size takes W,H"},
+        {{"--plot-dpi", "50"}, "--plot-dpi takes a whole number from 72 to 2400"},
+        {{"--plot", "x.svg", "--plot-dpi", "300"},
+         "--plot-dpi is a PNG's resolution; x.svg is measured in points, as SVG and PDF are"},
+        {{"--plot-size", "1000mm,500mm", "--plot-dpi", "2400", "--plot", "x.png"},
+         "--plot-size: 1000mm at 2400 dpi is 94488 pixels; a PNG's side is 16 to 20000"},
+        {{"--plot-font-size", "3"}, "--plot-font-size takes points from 4 to 72"},
+        {{"--plot-font-size", "8pt"}, "--plot-font-size takes points from 4 to 72"},
+        {{"--plot-names", "A=Easy,B"}, "--plot-names takes NAME=SHOWN,NAME=SHOWN,...: \"B\" has no '='"},
+        {{"--plot-names", "A=Easy,A=Hard"}, "--plot-names names \"A\" twice"},
+        {{"--plot-names", "A=,B=Hard"}, "--plot-names: \"A=\" needs a name on each side of '='"},
+        {{"--plot-title", ""}, "--plot-title takes a text that is not empty"},
+    };
+    for (const auto& [options, said] : cases) {
+        std::vector<std::string> args = {"cells", table};
+        args.insert(args.end(), options.begin(), options.end());
+        const ProgramRun o = RunSdtreport(args, kNoDisplay);
+        EXPECT_EQ(o.status, 2) << options[0];
+        EXPECT_EQ(o.out, "") << options[0];
+        EXPECT_TRUE(o.err.starts_with("sdtreport: " + said)) << o.err;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "analysis/study/input.h"
 #include "runs/group_data.h"
 #include "runs/group_tables.h"
-#include "runs/options.h"
+#include "runs/report_words.h"
 
 namespace sdt::runs {
 
@@ -17,10 +17,10 @@ namespace sdt::runs {
 // in parentheses.
 std::vector<std::string> GroupReportLines(const StudyCells& study, const std::vector<IndexResult>& results,
                                           study::Correction correction, long double level, int digits,
-                                          const ReportHints& hints);
+                                          const ReportWords& words);
 
 // One index's part of that report: its summaries and tests, after a blank line and its label.
 void AppendIndexLines(std::vector<std::string>& lines, const StudyCells& study, const IndexResult& r, long double level,
-                      int digits, const ReportHints& hints);
+                      int digits, const ReportWords& words);
 
 }  // namespace sdt::runs

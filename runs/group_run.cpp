@@ -30,7 +30,7 @@ GroupRun RunGroup(Cells cells, const GroupRequest& request)
     if (!ResultOf(run.results, request.drawn)) run.drawnAlone = AnalyzeIndex(run.study, request.drawn, request.level);
     for (const CellResult& result : run.study.results) ++run.cellTally[result.verdict.result];
     run.report = GroupReportLines(run.study, run.results, request.correction, request.level, request.reportDigits,
-                                  request.hints);
+                                  request.words);
     run.tableDigits = request.tableDigits;
     return run;
 }

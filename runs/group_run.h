@@ -10,6 +10,7 @@
 #include "runs/group_data.h"
 #include "runs/group_tables.h"
 #include "runs/options.h"
+#include "runs/report_words.h"
 #include "runs/row_result.h"
 #include "table/output_table.h"
 
@@ -24,7 +25,7 @@ struct GroupRequest {
     bool everyPair = false;                               // pairwise tests of many conditions too
     int tableDigits = kDefaultDigits;
     int reportDigits = 4;
-    ReportHints hints;
+    ReportWords words;  // the report's phrases, in the language of the face showing it
 };
 
 // A study's cells analysed across participants: everything either face shows.

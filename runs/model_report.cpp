@@ -3,19 +3,21 @@
 #include <algorithm>
 
 #include "analysis/study/number_text.h"
+#include "runs/fill_places.h"
 #include "runs/model_run.h"
+#include "runs/report_words.h"
 #include "runs/text_columns.h"
 
 namespace sdt::runs {
 
 namespace {
 
-std::string RandomText(model::RandomEffects random)
+std::string RandomText(model::RandomEffects random, const ReportWords::Model& w)
 {
     switch (random) {
-    case model::RandomEffects::Correlated: return "criterion and sensitivity, correlated";
-    case model::RandomEffects::Uncorrelated: return "criterion and sensitivity, uncorrelated";
-    case model::RandomEffects::Intercept: return "criterion only";
+    case model::RandomEffects::Correlated: return w.correlated;
+    case model::RandomEffects::Uncorrelated: return w.uncorrelated;
+    case model::RandomEffects::Intercept: return w.intercept;
     }
     return {};
 }
@@ -25,62 +27,63 @@ std::string ParameterName(model::Parameter parameter)
     return parameter == model::Parameter::Sensitivity ? "d'" : "c";
 }
 
-std::string TermText(model::ModelTerm term)
+std::string TermText(model::ModelTerm term, const ReportWords::Model& w)
 {
     switch (term) {
-    case model::ModelTerm::Condition: return "equal across conditions";
-    case model::ModelTerm::Group: return "equal across groups";
-    case model::ModelTerm::Interaction: return "the same condition differences in every group";
+    case model::ModelTerm::Condition: return w.acrossConditions;
+    case model::ModelTerm::Group: return w.acrossGroups;
+    case model::ModelTerm::Interaction: return w.interaction;
     }
     return {};
 }
 
-// What makes a fit less than a clean optimum, in words.
-std::vector<std::string> ConcernLines(const model::FitConcerns& c, const ReportHints& hints)
+std::string GroupingText(std::string_view grouping, const ReportWords::Model& w)
 {
+    if (grouping == "participant") return w.participant;
+    if (grouping == "item") return w.item;
+    return std::string(grouping);
+}
+
+// What makes a fit less than a clean optimum, in words.
+std::vector<std::string> ConcernLines(const model::FitConcerns& c, const ReportWords& words)
+{
+    const ReportWords::Model& w = words.model;
     std::vector<std::string> lines;
-    if (c.stopped) lines.push_back("The fit stopped at its limit of evaluations or time before it converged.");
-    if (c.singular) {
-        lines.push_back(
-            "Boundary (singular) fit: a random effect's SD is 0 or its correlation is +-1; the data "
-            "do not tell that variation apart, and " +
-            hints.simplerRandomEffects + ".");
-    }
-    if (c.separated) {
-        lines.push_back(
-            "Separation: a cell's hit or false-alarm rate is 0 or 1 over every participant, so its d' "
-            "or c has no finite estimate; the value shown is where the fit stopped, and its standard "
-            "error means nothing.");
-    }
-    if (c.unboundedVariance) {
-        lines.push_back(
-            "A random effect's SD ran to the bound of 20: some participants' or items' answers are all one way "
-            "on a kind of trial, so that variation has no finite estimate, and nor do the standard errors.");
-    }
-    if (c.notPositiveDefinite) {
-        lines.push_back(
-            "The Hessian is not positive definite: the standard errors are conditional on the random "
-            "effects' estimates.");
-    }
-    if (c.startsDisagree) lines.push_back("The starts reached different optima; the best is reported.");
+    if (c.stopped) lines.push_back(w.stopped);
+    if (c.singular) lines.push_back(FillPlaces(w.singular, {words.simplerRandomEffects}));
+    if (c.separated) lines.push_back(w.separated);
+    if (c.unboundedVariance) lines.push_back(w.unboundedVariance);
+    if (c.notPositiveDefinite) lines.push_back(w.hessianNotPositive);
+    if (c.startsDisagree) lines.push_back(w.startsDisagree);
     return lines;
+}
+
+std::string CellLabel(const ModelRun& run, std::size_t condition, std::size_t group, const ReportWords& words)
+{
+    const StudyCells& study = run.study;
+    std::string label = study.conditions[condition];
+    if (label.empty()) label = study.conditionColumn ? words.conditionEmpty : words.conditionAll;
+    if (study.cells.grouped) label += ", " + study.groups[group];
+    return label;
 }
 
 }  // namespace
 
-std::vector<std::string> ModelReportLines(const ModelRun& run, int digits, const ReportHints& hints)
+std::vector<std::string> ModelReportLines(const ModelRun& run, int digits, const ReportWords& words)
 {
+    const ReportWords::Model& w = words.model;
     const auto number = [digits](long double x) { return study::NumberText(x, digits); };
     const auto optional = [&](const std::optional<long double>& x) { return x ? number(*x) : std::string("-"); };
     std::vector<std::string> lines;
     const StudyCells& s = run.study;
-    std::string heading = "Probit mixed model of " + std::to_string(run.data.participants) +
-                          (run.data.participants == 1 ? " participant's " : " participants' ") +
-                          std::to_string(static_cast<unsigned long long>(run.trials)) + " trials in " +
-                          std::to_string(s.conditions.size()) + " condition" + (s.conditions.size() == 1 ? "" : "s");
-    if (s.cells.grouped) heading += " and " + std::to_string(run.data.groups) + " groups";
-    if (run.data.items > 0)
-        heading += ", of " + std::to_string(run.data.items) + (run.data.items == 1 ? " item" : " items");
+    const auto counted = [](const Counted& phrase, std::size_t n) {
+        return FillPlaces(phrase.Of(n), {std::to_string(n)});
+    };
+    std::string heading = FillPlaces(w.heading, {counted(w.participantsOf, run.data.participants),
+                                                 std::to_string(static_cast<unsigned long long>(run.trials)),
+                                                 counted(words.conditions, s.conditions.size())});
+    if (s.cells.grouped) heading += FillPlaces(w.groups, {std::to_string(run.data.groups)});
+    if (run.data.items > 0) heading += counted(w.items, run.data.items);
     lines.push_back(heading);
     if (!run.withoutGroup.empty()) {
         std::string names;
@@ -88,54 +91,52 @@ std::vector<std::string> ModelReportLines(const ModelRun& run, int digits, const
             names += (names.empty() ? "" : ", ") + s.participants[run.withoutGroup[i]];
         }
         if (run.withoutGroup.size() > 20)
-            names += ", ... and " + std::to_string(run.withoutGroup.size() - 20) + " more";
-        lines.push_back("Left out, without a group: " + names);
+            names += ", " + FillPlaces(words.andMore, {std::to_string(run.withoutGroup.size() - 20)});
+        lines.push_back(FillPlaces(w.leftOut, {names}));
     }
     if (run.problem) return lines;
     const model::ModelFit& fit = run.analysis.fit;
-    lines.push_back(
-        "P(yes) = Phi(-c + d' s), s = +1/2 for signal and -1/2 for noise trials; random effects by "
-        "participant" +
-        std::string(run.data.items > 0 ? " and by item, crossed" : "") + ": " + RandomText(run.options.random) + "; " +
-        (MethodText(run) == "laplace"
-             ? std::string("Laplace approximation")
-             : "adaptive Gauss-Hermite quadrature, " + std::to_string(run.options.points) + " points"));
+    lines.push_back(FillPlaces(
+        w.formula,
+        {run.data.items > 0 ? w.byParticipantAndItem : w.byParticipant, RandomText(run.options.random, w),
+         MethodText(run) == "laplace" ? w.laplace : FillPlaces(w.quadrature, {std::to_string(run.options.points)})}));
     const FitSummary summary = SummaryOf(run);
-    lines.push_back("Log likelihood " + number(fit.logLikelihood) + ", AIC " + number(summary.aic) + ", BIC " +
-                    number(summary.bic) + " (" + std::to_string(fit.parameters) + " parameters)");
-    lines.push_back(std::string(fit.Converged() ? "Converged" : "Not converged") + ": largest gradient " +
-                    number(fit.maxGradient) + ", Hessian " +
-                    (fit.concerns.notPositiveDefinite ? "not positive definite" : "positive definite") + ", " +
-                    std::to_string(fit.evaluations) + " evaluations");
-    for (const std::string& line : ConcernLines(fit.concerns, hints)) lines.push_back(line);
+    lines.push_back(FillPlaces(w.fitLine, {number(fit.logLikelihood), number(summary.aic), number(summary.bic),
+                                           std::to_string(fit.parameters)}));
+    lines.push_back(
+        FillPlaces(w.convergence, {fit.Converged() ? w.converged : w.notConverged, number(fit.maxGradient),
+                                   fit.concerns.notPositiveDefinite ? w.notPositiveDefinite : w.positiveDefinite,
+                                   std::to_string(fit.evaluations)}));
+    for (const std::string& line : ConcernLines(fit.concerns, words)) lines.push_back(line);
 
     lines.push_back("");
-    std::vector<std::vector<std::string>> rows = {
-        {"Fixed effects", "estimate", "SE", "z", "p", study::PercentText(run.level) + "% interval"}};
+    std::vector<std::vector<std::string>> rows = {{w.fixedEffects, w.estimate, words.se, "z", "p",
+                                                   FillPlaces(words.intervalHeading, {study::PercentText(run.level)})}};
     for (const FixedEstimate& e : FixedEstimates(run)) {
-        rows.push_back({ParameterName(e.parameter) + " " + run.CellLabel(e.condition, e.group), number(e.estimate),
-                        optional(e.se), optional(e.z), optional(e.p),
-                        e.lo ? number(*e.lo) + " to " + number(*e.hi) : "-"});
+        std::string cell = CellLabel(run, e.condition, e.group, words);
+        rows.push_back({ParameterName(e.parameter) + " " + cell, number(e.estimate), optional(e.se), optional(e.z),
+                        optional(e.p), e.lo ? FillPlaces(words.range, {number(*e.lo), number(*e.hi)}) : "-"});
     }
-    AppendTable(lines, rows, "  ");
+    AppendTable(lines, rows, "  ", words.width);
 
     lines.push_back("");
     // A table for each grouping, its rows in the order RandomTerms gives them.
     std::vector<std::vector<std::string>> random;
     const auto flush = [&] {
-        if (!random.empty()) AppendTable(lines, random, "  ");
+        if (!random.empty()) AppendTable(lines, random, "  ", words.width);
         random.clear();
     };
     for (const RandomTerm& t : RandomTerms(run)) {
-        if (random.empty() || random[0][0] != "Random effects (" + std::string(t.grouping) + ")") {
+        const std::string heading = FillPlaces(w.randomEffects, {GroupingText(t.grouping, w)});
+        if (random.empty() || random[0][0] != heading) {
             if (!random.empty()) {
                 flush();
                 lines.push_back("");
             }
-            random.push_back({"Random effects (" + std::string(t.grouping) + ")", "SD"});
+            random.push_back({heading, words.sd});
         }
         if (t.correlation)
-            random.push_back({"correlation of c with d'", number(*t.correlation)});
+            random.push_back({w.correlation, number(*t.correlation)});
         else
             random.push_back({ParameterName(t.term), number(t.sd)});
     }
@@ -143,14 +144,14 @@ std::vector<std::string> ModelReportLines(const ModelRun& run, int digits, const
 
     if (!run.analysis.tests.empty()) {
         lines.push_back("");
-        lines.push_back("Likelihood-ratio tests (each model against the one less the term):");
+        lines.push_back(w.tests);
         for (const model::LikelihoodRatio& t : run.analysis.tests) {
-            std::string line = "  " + ParameterName(t.parameter) + " " + TermText(t.term) + ": chi-square(" +
-                               study::ShortestText(t.df) + ") = " + number(t.chiSquare) + ", p " +
+            std::string line = "  " + ParameterName(t.parameter) + " " + TermText(t.term, w) + ": " + words.chiSquare +
+                               "(" + study::ShortestText(t.df) + ") = " + number(t.chiSquare) + ", p " +
                                (t.p < 0.001L ? "< 0.001 (" + number(t.p) + ")" : "= " + number(t.p));
             // Said where it differs from the full model's, which is said above.
-            if (t.reducedConcerns.singular && !fit.concerns.singular) line += "; the reduced model's fit is singular";
-            if (t.reducedConcerns.stopped) line += "; the reduced model's fit stopped before it converged";
+            if (t.reducedConcerns.singular && !fit.concerns.singular) line += w.reducedSingular;
+            if (t.reducedConcerns.stopped) line += w.reducedStopped;
             lines.push_back(line);
         }
     }

@@ -10,7 +10,7 @@
 namespace sdt::runs {
 
 struct ModelRun;
-struct ReportHints;
+struct ReportWords;
 
 // One fixed effect as a paper reports it: a cell's d' or c.
 struct FixedEstimate {
@@ -39,6 +39,6 @@ FitSummary SummaryOf(const ModelRun& run);
 // "laplace", or "agq7" for adaptive Gauss-Hermite quadrature of 7 points.
 std::string MethodText(const ModelRun& run);
 
-std::vector<std::string> ModelReportLines(const ModelRun& run, int digits, const ReportHints& hints);
+std::vector<std::string> ModelReportLines(const ModelRun& run, int digits, const ReportWords& words);
 
 }  // namespace sdt::runs

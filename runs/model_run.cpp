@@ -123,7 +123,7 @@ ModelRun RunModel(Cells cells, const ModelRequest& request)
     TakeData(run);
     run.problem = ProblemOf(run);
     if (!run.problem) run.analysis = model::AnalyzeModel(run.data, request.fit);
-    run.report = ModelReportLines(run, request.reportDigits, request.hints);
+    run.report = ModelReportLines(run, request.reportDigits, request.words);
     return run;
 }
 

@@ -8,6 +8,7 @@
 #include "runs/cell_counts.h"
 #include "runs/group_data.h"
 #include "runs/options.h"
+#include "runs/report_words.h"
 #include "table/output_table.h"
 
 namespace sdt::runs {
@@ -17,7 +18,7 @@ struct ModelRequest {
     long double level = 0.95L;
     int tableDigits = kDefaultDigits;
     int reportDigits = 4;
-    ReportHints hints;
+    ReportWords words;  // the report's phrases, in the language of the face showing it
 };
 
 // Why a study gives no model: no trials at all, or a cell of the design

@@ -9,14 +9,6 @@ namespace sdt::runs {
 
 inline constexpr int kDefaultDigits = 15;
 
-// The report's advice on what would keep or compute more, in the terms of
-// the face that shows it; these are the terminal tool's.
-struct ReportHints {
-    std::string keepRatesAtBound = "--correction loglinear keeps them";
-    std::string computeEveryPair = "--pairwise computes them";
-    std::string simplerRandomEffects = "a simpler --random may suit them";
-};
-
 // What every kind of table takes.
 struct Options {
     int digits = kDefaultDigits;       // significant digits of computed values

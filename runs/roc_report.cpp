@@ -6,9 +6,10 @@
 #include <set>
 
 #include "analysis/study/number_text.h"
+#include "runs/fill_places.h"
 #include "runs/group_report.h"
+#include "runs/report_words.h"
 #include "runs/roc_run.h"
-#include "runs/table_words.h"
 #include "runs/text_columns.h"
 
 namespace sdt::runs {
@@ -19,61 +20,69 @@ using ratings::FitState;
 using ratings::MetaState;
 using ratings::RatingModel;
 
-std::string ModelName(RatingModel model) { return std::string(RatingModelName(model)); }
+using Words = ReportWords::Ratings;
 
-std::string Short(RatingModel model)
+std::string ModelName(RatingModel model, const Words& w)
 {
     switch (model) {
-    case RatingModel::EqualVariance: return "EV";
-    case RatingModel::UnequalVariance: return "UV";
-    case RatingModel::DualProcess: return "DP";
+    case RatingModel::EqualVariance: return w.equalVariance;
+    case RatingModel::UnequalVariance: return w.unequalVariance;
+    case RatingModel::DualProcess: return w.dualProcess;
+    }
+    return {};
+}
+
+std::string Short(RatingModel model, const Words& w)
+{
+    switch (model) {
+    case RatingModel::EqualVariance: return w.ev;
+    case RatingModel::UnequalVariance: return w.uv;
+    case RatingModel::DualProcess: return w.dp;
     }
     return {};
 }
 
 // The cells by name, the first few of many.
-std::string CellList(const std::vector<std::string>& cells)
+std::string CellList(const std::vector<std::string>& cells, const Words& w)
 {
     constexpr std::size_t kNamed = 8;
-    std::string text = std::to_string(cells.size()) + (cells.size() == 1 ? " cell (" : " cells (");
-    for (std::size_t i = 0; i < cells.size() && i < kNamed; ++i) text += (i ? ", " : "") + cells[i];
-    if (cells.size() > kNamed) text += ", and " + std::to_string(cells.size() - kNamed) + " more";
-    return text + ")";
+    std::string names;
+    for (std::size_t i = 0; i < cells.size() && i < kNamed; ++i) names += (i ? ", " : "") + cells[i];
+    if (cells.size() > kNamed) names += FillPlaces(w.moreCells, {std::to_string(cells.size() - kNamed)});
+    return FillPlaces(w.cellList.Of(cells.size()), {std::to_string(cells.size()), names});
 }
 
-std::string StateText(FitState state)
+std::string StateText(FitState state, const Words& w)
 {
     switch (state) {
-    case FitState::Fitted: return "reached an interior maximum";
-    case FitState::RecollectionAtZero: return "has R_o at its bound of 0 (it is the equal-variance fit)";
-    case FitState::RecollectionAlone:
-        return "gives the surest level to recollection alone (no noise trial used it: c1 is infinite)";
-    case FitState::Unbounded:
-        return "has no finite estimates (the ratings separate signal from noise trials; the log likelihood shown is "
-               "the supremum)";
-    case FitState::NotIdentified: return "is not identified (too few levels used for its parameters)";
-    case FitState::OneLevel: return "is empty (every trial at one level)";
+    case FitState::Fitted: return w.fitted;
+    case FitState::RecollectionAtZero: return w.recollectionAtZero;
+    case FitState::RecollectionAlone: return w.recollectionAlone;
+    case FitState::Unbounded: return w.unbounded;
+    case FitState::NotIdentified: return w.notIdentified;
+    case FitState::OneLevel: return w.oneLevel;
     }
     return {};
 }
 
-std::string MetaText(MetaState state)
+std::string MetaText(MetaState state, const Words& w)
 {
     switch (state) {
-    case MetaState::Fitted: return "was fitted";
-    case MetaState::OddLevels: return "needs an even number of levels";
-    case MetaState::RateAtBound: return "has no value (the yes/no hit or false-alarm rate is 0 or 1)";
-    case MetaState::NoSensitivity: return "has no value (d' is 0)";
-    case MetaState::NoConfidence: return "has no value (one confidence level used on each side)";
-    case MetaState::Unbounded: return "has no finite estimate (confidence separates right from wrong answers)";
+    case MetaState::Fitted: return w.metaFitted;
+    case MetaState::OddLevels: return w.oddLevelsState;
+    case MetaState::RateAtBound: return w.metaRateAtBound;
+    case MetaState::NoSensitivity: return w.noSensitivity;
+    case MetaState::NoConfidence: return w.noConfidence;
+    case MetaState::Unbounded: return w.metaUnbounded;
     }
     return {};
 }
 
 }  // namespace
 
-std::vector<std::string> RocReportLines(const RocRun& run, int digits, const ReportHints& hints)
+std::vector<std::string> RocReportLines(const RocRun& run, int digits, const ReportWords& words)
 {
+    const Words& w = words.ratings;
     std::vector<std::string> lines;
     if (run.problem) return lines;  // each face says why in its own words
     const auto number = [&](std::optional<long double> x) {
@@ -85,18 +94,16 @@ std::vector<std::string> RocReportLines(const RocRun& run, int digits, const Rep
         participants.insert(run.study.cells.cells[r.cell].participant);
         conditions.insert(run.study.cells.cells[r.cell].condition);
     }
-    lines.push_back("Confidence ratings of " + std::to_string(participants.size()) + " participants in " +
-                    std::to_string(conditions.size()) + (conditions.size() == 1 ? " condition" : " conditions") +
-                    ", on a scale of " + std::to_string(levels.size()) + " levels from \"" + levels.front() +
-                    "\" (surest noise) to \"" + levels.back() + "\" (surest signal)");
     lines.push_back(
-        "Each participant's ROC in each condition: its area by trapezoids with DeLong's SE, the zROC slope, the "
-        "equal-variance (EV), unequal-variance (UV) and dual-process (DP) models by maximum likelihood, and meta-d'.");
+        FillPlaces(w.heading, {std::to_string(participants.size()),
+                               FillPlaces(words.conditions.Of(conditions.size()), {std::to_string(conditions.size())}),
+                               std::to_string(levels.size()), levels.front(), levels.back()}));
+    lines.push_back(w.method);
     lines.push_back("");
-    std::vector<std::vector<std::string>> rows = {{"Participant", "Condition", "AUC", "SE", "zROC slope", "d' (EV)",
-                                                   "da (UV)", "sigma (UV)", "R_o (DP)", "AIC best", "BIC best",
-                                                   "EV vs UV p", "meta-d'", "M-ratio"}};
-    if (run.study.cells.grouped) rows[0].insert(rows[0].begin() + 2, "Group");
+    std::vector<std::vector<std::string>> rows = {{w.participant, w.condition, w.auc, words.se, w.zrocSlope, w.dPrime,
+                                                   w.da, w.sigma, w.ro, w.aicBest, w.bicBest, w.evVsUv, w.metaD,
+                                                   w.mRatio}};
+    if (run.study.cells.grouped) rows[0].insert(rows[0].begin() + 2, w.group);
     std::map<RatingModel, std::size_t> byAic, byBic;
     std::map<FitState, std::map<RatingModel, std::vector<std::string>>> states;
     std::map<MetaState, std::vector<std::string>> metaStates;
@@ -107,8 +114,8 @@ std::vector<std::string> RocReportLines(const RocRun& run, int digits, const Rep
         if (run.study.cells.grouped) row.push_back(cell.group);
         const std::string label = cell.participant + (cell.condition.empty() ? "" : " " + cell.condition);
         if (cell.refused) {
-            refused.push_back(label + " (line " + std::to_string(cell.line) + ", column \"" + cell.refusedColumn +
-                              "\": " + InputErrorText(*cell.refused) + ")");
+            const std::string why = w.refusal ? w.refusal(*cell.refused) : std::string();
+            refused.push_back(FillPlaces(w.refusedCell, {label, std::to_string(cell.line), cell.refusedColumn, why}));
         } else if (!r.bothKinds) {
             oneKind.push_back(label);
         }
@@ -130,8 +137,8 @@ std::vector<std::string> RocReportLines(const RocRun& run, int digits, const Rep
         row.push_back(number(summary ? std::optional(summary->da) : std::nullopt));
         row.push_back(number(shape(1, 1)));
         row.push_back(number(shape(2, 0)));
-        row.push_back(r.byAic ? Short(*r.byAic) : "-");
-        row.push_back(r.byBic ? Short(*r.byBic) : "-");
+        row.push_back(r.byAic ? Short(*r.byAic, w) : "-");
+        row.push_back(r.byBic ? Short(*r.byBic, w) : "-");
         row.push_back(number(r.varianceP));
         const bool meta = r.meta.state == MetaState::Fitted;
         row.push_back(number(meta ? std::optional(r.meta.metaDPrime) : std::nullopt));
@@ -144,15 +151,15 @@ std::vector<std::string> RocReportLines(const RocRun& run, int digits, const Rep
         }
         if (r.meta.state != MetaState::Fitted) metaStates[r.meta.state].push_back(label);
     }
-    AppendTable(lines, rows, "  ");
+    AppendTable(lines, rows, "  ", words.width);
     lines.push_back("");
     const auto preferred = [&](const char* by, const std::map<RatingModel, std::size_t>& counts) {
-        std::string line = std::string("Preferred by ") + by + ":";
+        std::string models;
         for (RatingModel m : ratings::kRatingModels) {
-            line += " " + ModelName(m) + " " + std::to_string(counts.count(m) ? counts.at(m) : 0);
-            if (m != RatingModel::DualProcess) line += ",";
+            models += (models.empty() ? "" : ", ") +
+                      FillPlaces(w.modelCount, {ModelName(m, w), std::to_string(counts.count(m) ? counts.at(m) : 0)});
         }
-        return line + " (of the cells with fits).";
+        return FillPlaces(w.preferred, {by, models});
     };
     lines.push_back(preferred("AIC", byAic));
     lines.push_back(preferred("BIC", byBic));
@@ -163,22 +170,21 @@ std::vector<std::string> RocReportLines(const RocRun& run, int digits, const Rep
                                 std::all_of(models.begin(), models.end(),
                                             [&first](const auto& m) { return m.second == first; });
         for (const auto& [model, cells] : models) {
-            const std::string fit = everyModel ? "Every model's fit" : "The " + ModelName(model) + " fit";
-            lines.push_back(fit + " " + StateText(state) + " in " + CellList(cells) + ".");
+            const std::string fit = everyModel ? w.everyModel : FillPlaces(w.oneModel, {ModelName(model, w)});
+            lines.push_back(FillPlaces(w.stateIn, {fit, StateText(state, w), CellList(cells, w)}));
             if (everyModel) break;
         }
     }
     for (const auto& [state, cells] : metaStates) {
         if (state == MetaState::OddLevels) {
-            lines.push_back("Meta-d' needs an even number of levels, to split the scale into \"no\" and \"yes\".");
+            lines.push_back(w.oddLevels);
         } else {
-            lines.push_back("Meta-d' " + MetaText(state) + " in " + CellList(cells) + ".");
+            lines.push_back(FillPlaces(w.metaIn, {MetaText(state, w), CellList(cells, w)}));
         }
     }
-    if (!oneKind.empty())
-        lines.push_back("Nothing computed without both signal and noise trials, in " + CellList(oneKind) + ".");
-    if (!refused.empty()) lines.push_back("Refused: " + CellList(refused) + ".");
-    for (const IndexResult& r : run.groupResults) AppendIndexLines(lines, run.study, r, run.level, digits, hints);
+    if (!oneKind.empty()) lines.push_back(FillPlaces(w.oneKind, {CellList(oneKind, w)}));
+    if (!refused.empty()) lines.push_back(FillPlaces(w.refused, {CellList(refused, w)}));
+    for (const IndexResult& r : run.groupResults) AppendIndexLines(lines, run.study, r, run.level, digits, words);
     return lines;
 }
 

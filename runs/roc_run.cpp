@@ -237,7 +237,7 @@ RocRun RunRoc(Cells cells, const RocRequest& request)
                                                          std::string(RatingIndexLabel(index)), request.level));
         }
     }
-    run.report = RocReportLines(run, request.reportDigits, request.hints);
+    run.report = RocReportLines(run, request.reportDigits, request.words);
     return run;
 }
 

@@ -13,6 +13,7 @@
 #include "runs/group_data.h"
 #include "runs/group_tables.h"
 #include "runs/options.h"
+#include "runs/report_words.h"
 #include "table/output_table.h"
 
 namespace sdt::runs {
@@ -44,7 +45,7 @@ struct RocRequest {
     int tableDigits = kDefaultDigits;
     int reportDigits = 4;
     unsigned jobs = 1;
-    ReportHints hints;
+    ReportWords words;  // the report's phrases, in the language of the face showing it
 };
 
 // One participant's ratings in one condition, analysed.

@@ -89,7 +89,7 @@ void ModelTab::Fit()
     runs::ModelRequest request;
     request.fit.random = static_cast<model::RandomEffects>(random_->currentData().toInt());
     request.level = level_;
-    request.hints = ReportHintsOfTheWindow();
+    request.words = ReportWordsOfTheWindow();
     stop_ = std::make_shared<std::atomic<bool>>(false);
     request.fit.stop = stop_.get();
     // The fit keeps the study and its stop switch alive however the tab changes.

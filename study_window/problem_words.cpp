@@ -298,6 +298,8 @@ QString VerdictText(const runs::RowVerdict& verdict)
     return problems.join(Problems::tr("; "));
 }
 
+QString RefusalText(const study::InputError& error) { return InputText(error); }
+
 QString ProblemText(const runs::RowSetAside& problem)
 {
     return std::visit([](const auto& error) { return ProblemText(error); }, problem);

@@ -25,6 +25,9 @@ QString ProblemText(const runs::RowSetAside& problem);
 // a complete one.
 QString VerdictText(const runs::RowVerdict& verdict);
 
+// Why a cell's count, rate or value is refused.
+QString RefusalText(const study::InputError& error);
+
 // Why the analysis file at `path` does not open.
 QString AnalysisFileProblemText(const QString& path, const AnalysisFileFault& fault);
 

@@ -208,7 +208,7 @@ void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Anal
     request.drawn = options.plotted;
     request.tableDigits = options.tableDigits;
     request.reportDigits = options.reportDigits;
-    request.hints = ReportHintsOfTheWindow();
+    request.words = ReportWordsOfTheWindow();
     auto run = std::make_shared<const runs::GroupRun>(runs::RunGroup(cells, request));
     out.dialect = cells.dialect;
     out.cells = Shown(run->CellsTable(), cells.dialect.decimal);
@@ -245,7 +245,7 @@ void AnalyzeRatings(const runs::Cells& cells, const AnalysisOptions& options, An
     request.level = options.settings.level;
     request.tableDigits = options.tableDigits;
     request.reportDigits = options.reportDigits;
-    request.hints = ReportHintsOfTheWindow();
+    request.words = ReportWordsOfTheWindow();
     auto run = std::make_shared<const runs::RocRun>(runs::RunRoc(cells, request));
     const char decimal = cells.dialect.decimal;
     out.dialect = cells.dialect;
@@ -458,17 +458,6 @@ std::string ExportBytes(const Analysis& analysis, TableKind kind, const std::vec
     case TableKind::RatingMeta: return ratings ? csv(ratings->MetaTable()) : std::string();
     }
     return {};
-}
-
-// What the window's controls do where the terminal tool's options would.
-// The report is English in either language, and so are these.
-runs::ReportHints ReportHintsOfTheWindow()
-{
-    runs::ReportHints hints;
-    hints.keepRatesAtBound = "Log-linear under Correction keeps them";
-    hints.computeEveryPair = "sdtreport group --pairwise computes them (File > Copy Command gives its command)";
-    hints.simplerRandomEffects = "a simpler choice of Random effects may suit them";
-    return hints;
 }
 
 QString ExportName(TableKind kind)

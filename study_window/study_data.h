@@ -18,6 +18,7 @@
 #include "runs/options.h"
 #include "runs/roc_run.h"
 #include "runs/study_table.h"
+#include "study_window/report_words.h"
 
 // What the study window shows, computed without widgets: a table read into
 // cells (or a two-session study table), and its analysis under the options.
@@ -120,9 +121,6 @@ std::string ExportBytes(const Analysis& analysis, TableKind kind, const std::vec
 
 // Throws Cancelled where the user stops it: a study table is read again.
 Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress& progress);
-
-// The report's advice in the window's terms.
-runs::ReportHints ReportHintsOfTheWindow();
 
 // One piece of work for the reading thread: read the source (unless a table
 // read before is analysed anew), then analyse it.

@@ -811,6 +811,749 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>missing_value</source>
+        <translation>欠損値</translation>
+    </message>
+    <message>
+        <source>not_a_count</source>
+        <translation>度数でない</translation>
+    </message>
+    <message>
+        <source>count_too_large</source>
+        <translation>度数が大きすぎる</translation>
+    </message>
+    <message>
+        <source>no_trials</source>
+        <translation>試行なし</translation>
+    </message>
+    <message>
+        <source>hits_exceed_trials</source>
+        <translation>ヒットが信号試行より多い</translation>
+    </message>
+    <message>
+        <source>false_alarms_exceed_trials</source>
+        <translation>誤警報がノイズ試行より多い</translation>
+    </message>
+    <message>
+        <source>not_a_number</source>
+        <translation>数でない</translation>
+    </message>
+    <message>
+        <source>wrong_decimal_separator</source>
+        <translation>小数点の違い</translation>
+    </message>
+    <message>
+        <source>too_small</source>
+        <translation>小さすぎる</translation>
+    </message>
+    <message>
+        <source>rate_out_of_range</source>
+        <translation>率が範囲外</translation>
+    </message>
+    <message>
+        <source>level_out_of_range</source>
+        <translation>水準が範囲外</translation>
+    </message>
+    <message>
+        <source>digits_out_of_range</source>
+        <translation>桁数が範囲外</translation>
+    </message>
+    <message>
+        <source>rate_at_bound</source>
+        <translation>率が 0 か 1</translation>
+    </message>
+    <message>
+        <source>out_of_range</source>
+        <translation>範囲外</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>未定義</translation>
+    </message>
+    <message>
+        <source>Log-linear under Correction keeps them</source>
+        <translation>「補正」で対数線形を選ぶと含められます</translation>
+    </message>
+    <message>
+        <source>sdtreport group --pairwise computes them (File &gt; Copy Command gives its command)</source>
+        <translation>sdtreport group --pairwise で計算できます (ファイル ▸ コマンドをコピー でそのコマンドが得られます)</translation>
+    </message>
+    <message>
+        <source>a simpler choice of Random effects may suit them</source>
+        <translation>「変量効果」でより単純なものを選ぶとよいかもしれません</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 〜 %2</translation>
+    </message>
+    <message>
+        <source>%1% interval %2</source>
+        <translation>%1% 信頼区間 %2</translation>
+    </message>
+    <message>
+        <source>%1% interval</source>
+        <translation>%1% 信頼区間</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… ほか %1 件</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>（空）</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>%1 condition</source>
+        <translation>%1 条件</translation>
+    </message>
+    <message>
+        <source>%1 conditions</source>
+        <translation>%1 条件</translation>
+    </message>
+    <message>
+        <source>%1 participant</source>
+        <translation>参加者 %1 名</translation>
+    </message>
+    <message>
+        <source>%1 participants</source>
+        <translation>参加者 %1 名</translation>
+    </message>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 セル</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 セル</translation>
+    </message>
+    <message>
+        <source>chi-square</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>Group analysis of %1 participants in %2</source>
+        <translation>群分析: 参加者 %1 名、%2</translation>
+    </message>
+    <message>
+        <source>, groups %1</source>
+        <translation>、群 %1</translation>
+    </message>
+    <message>
+        <source>%1 without a group</source>
+        <translation>群なし %1 名</translation>
+    </message>
+    <message>
+        <source>Correction: %1    Confidence level: %2</source>
+        <translation>補正: %1    信頼水準: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>half</source>
+        <translation>0 と 1 のときのみ半試行</translation>
+    </message>
+    <message>
+        <source>loglinear</source>
+        <translation>対数線形</translation>
+    </message>
+    <message>
+        <source>Cells: %1 of %2 complete</source>
+        <translation>セル: %2 のうち %1 が完全</translation>
+    </message>
+    <message>
+        <source>; incomplete: %1</source>
+        <translation>; 不完全: %1</translation>
+    </message>
+    <message>
+        <source>Rates of 0 or 1: %1 left out of d&apos; and c where they occur (%2): %3. They are likely the best performers, so the exclusion is not random; %4.</source>
+        <translation>0 または 1 の率: %1 を、その率が生じた d&apos; と c から除きました (%2): %3。成績の最も良い参加者である可能性が高く、除外は無作為ではありません。%4。</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>mean</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>median</source>
+        <translation>中央値</translation>
+    </message>
+    <message>
+        <source>within participants</source>
+        <translation>参加者内</translation>
+    </message>
+    <message>
+        <source>Within participants: %1 with every condition</source>
+        <translation>参加者内: 全条件のそろった %1 名</translation>
+    </message>
+    <message>
+        <source>; left out: %1</source>
+        <translation>; 除外: %1</translation>
+    </message>
+    <message>
+        <source>Pairwise %1, Holm-adjusted:</source>
+        <translation>対比較の%1 (ホルム法で調整):</translation>
+    </message>
+    <message>
+        <source>Pairwise paired t and Wilcoxon tests: not computed for %1 conditions (%2 pairs); %3</source>
+        <translation>対比較の対応のある t 検定とウィルコクソン検定: %1 条件 (%2 対) では計算していません; %3</translation>
+    </message>
+    <message>
+        <source>Groups by conditions (split-plot ANOVA, type 3 sums of squares): %1 with a group and every condition</source>
+        <translation>群 × 条件 (分割プロット分散分析、タイプ 3 平方和): 群と全条件のそろった %1 名</translation>
+    </message>
+    <message>
+        <source>Conditions within each group, Holm-adjusted across the groups:</source>
+        <translation>各群内の条件 (群の間でホルム法で調整):</translation>
+    </message>
+    <message>
+        <source>Between groups</source>
+        <translation>群間</translation>
+    </message>
+    <message>
+        <source>, in each condition</source>
+        <translation>、条件ごと</translation>
+    </message>
+    <message>
+        <source> (Welch tests Holm-adjusted across conditions)</source>
+        <translation> (ウェルチ検定は条件の間でホルム法で調整)</translation>
+    </message>
+    <message>
+        <source>; left out, without a group: %1</source>
+        <translation>; 群がないため除外: %1</translation>
+    </message>
+    <message>
+        <source>Games-Howell: not computed for %1 groups (%2 pairs in each condition); %3</source>
+        <translation>ゲームス・ハウエル法: %1 群 (各条件 %2 対) では計算していません; %3</translation>
+    </message>
+    <message>
+        <source>Each participant, equal %1 across conditions (from the standard errors):</source>
+        <translation>各参加者、条件間で %1 が等しいかの検定 (標準誤差による):</translation>
+    </message>
+    <message>
+        <source>Paired t</source>
+        <translation>対応のある t 検定</translation>
+    </message>
+    <message>
+        <source>paired t</source>
+        <translation>対応のある t 検定</translation>
+    </message>
+    <message>
+        <source>Wilcoxon signed-rank</source>
+        <translation>ウィルコクソンの符号付順位検定</translation>
+    </message>
+    <message>
+        <source>Repeated-measures ANOVA</source>
+        <translation>反復測定分散分析</translation>
+    </message>
+    <message>
+        <source>Friedman</source>
+        <translation>フリードマン検定</translation>
+    </message>
+    <message>
+        <source>Games-Howell</source>
+        <translation>ゲームス・ハウエル法</translation>
+    </message>
+    <message>
+        <source>Welch t</source>
+        <translation>ウェルチの t</translation>
+    </message>
+    <message>
+        <source>Mann-Whitney</source>
+        <translation>マン・ホイットニーの U 検定</translation>
+    </message>
+    <message>
+        <source>Welch&apos;s ANOVA</source>
+        <translation>ウェルチの分散分析</translation>
+    </message>
+    <message>
+        <source>Kruskal-Wallis</source>
+        <translation>クラスカル・ウォリス検定</translation>
+    </message>
+    <message>
+        <source>Equal across conditions</source>
+        <translation>条件間で等しい</translation>
+    </message>
+    <message>
+        <source>Split-plot ANOVA</source>
+        <translation>分割プロット分散分析</translation>
+    </message>
+    <message>
+        <source>Mauchly&apos;s sphericity</source>
+        <translation>モークリーの球面性検定</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>群</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>Group x condition</source>
+        <translation>群 × 条件</translation>
+    </message>
+    <message>
+        <source>not defined: %1</source>
+        <translation>定義されません: %1</translation>
+    </message>
+    <message>
+        <source>too few participants</source>
+        <translation>参加者が少なすぎます</translation>
+    </message>
+    <message>
+        <source>the values do not vary</source>
+        <translation>値にばらつきがありません</translation>
+    </message>
+    <message>
+        <source>every difference is 0</source>
+        <translation>差がすべて 0 です</translation>
+    </message>
+    <message>
+        <source>a group has one participant, whose variance is not defined</source>
+        <translation>参加者 1 名の群があり、その分散は定義されません</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>正確検定</translation>
+    </message>
+    <message>
+        <source>normal approximation with tie and continuity corrections</source>
+        <translation>同順位と連続性の補正つき正規近似</translation>
+    </message>
+    <message>
+        <source>, Holm %1</source>
+        <translation>、ホルム法で調整した %1</translation>
+    </message>
+    <message>
+        <source>difference %1</source>
+        <translation>差 %1</translation>
+    </message>
+    <message>
+        <source>%1, simultaneous</source>
+        <translation>%1、同時</translation>
+    </message>
+    <message>
+        <source>; rank-biserial r %1</source>
+        <translation>; 順位双列相関 r %1</translation>
+    </message>
+    <message>
+        <source>Cohen&apos;s dz %1</source>
+        <translation>コーエンの dz %1</translation>
+    </message>
+    <message>
+        <source>%1 nonzero differences</source>
+        <translation>0 でない差 %1 個</translation>
+    </message>
+    <message>
+        <source>; Greenhouse-Geisser epsilon %1, %2</source>
+        <translation>; グリーンハウス・ガイザーの ε %1、%2</translation>
+    </message>
+    <message>
+        <source>; Huynh-Feldt epsilon %1, %2</source>
+        <translation>; ホイン・フェルトの ε %1、%2</translation>
+    </message>
+    <message>
+        <source>; generalised eta squared %1</source>
+        <translation>; 一般化 η² %1</translation>
+    </message>
+    <message>
+        <source>; Kendall&apos;s W %1</source>
+        <translation>; ケンドールの W %1</translation>
+    </message>
+    <message>
+        <source>; Hedges&apos; g %1 (%2, assuming equal variances)</source>
+        <translation>; ヘッジズの g %1 (%2、等分散を仮定)</translation>
+    </message>
+    <message>
+        <source>Mann-Whitney U</source>
+        <translation>マン・ホイットニーの U</translation>
+    </message>
+    <message>
+        <source>Welch&apos;s ANOVA F</source>
+        <translation>ウェルチの分散分析 F</translation>
+    </message>
+    <message>
+        <source>Games-Howell q</source>
+        <translation>ゲームス・ハウエルの q</translation>
+    </message>
+    <message>
+        <source>Kruskal-Wallis H</source>
+        <translation>クラスカル・ウォリスの H</translation>
+    </message>
+    <message>
+        <source>; weighted mean %1 %2</source>
+        <translation>; 重み付き平均 %1 %2</translation>
+    </message>
+    <message>
+        <source>Probit mixed model of %1 %2 trials in %3</source>
+        <translation>プロビット混合モデル: %1の %2 試行、%3</translation>
+    </message>
+    <message>
+        <source>%1 participant&apos;s</source>
+        <translation>参加者 %1 名</translation>
+    </message>
+    <message>
+        <source>%1 participants&apos;</source>
+        <translation>参加者 %1 名</translation>
+    </message>
+    <message>
+        <source> and %1 groups</source>
+        <translation>、%1 群</translation>
+    </message>
+    <message>
+        <source>, of %1 item</source>
+        <translation>、項目 %1 個</translation>
+    </message>
+    <message>
+        <source>, of %1 items</source>
+        <translation>、項目 %1 個</translation>
+    </message>
+    <message>
+        <source>Left out, without a group: %1</source>
+        <translation>群がないため除外: %1</translation>
+    </message>
+    <message>
+        <source>P(yes) = Phi(-c + d&apos; s), s = +1/2 for signal and -1/2 for noise trials; %1: %2; %3</source>
+        <translation>P(はい) = Φ(-c + d&apos; s)、s は信号試行で +1/2、ノイズ試行で -1/2; %1: %2; %3</translation>
+    </message>
+    <message>
+        <source>random effects by participant</source>
+        <translation>参加者の変量効果</translation>
+    </message>
+    <message>
+        <source>random effects by participant and by item, crossed</source>
+        <translation>参加者と項目の変量効果 (交差)</translation>
+    </message>
+    <message>
+        <source>criterion and sensitivity, correlated</source>
+        <translation>基準と感度、相関あり</translation>
+    </message>
+    <message>
+        <source>criterion and sensitivity, uncorrelated</source>
+        <translation>基準と感度、相関なし</translation>
+    </message>
+    <message>
+        <source>criterion only</source>
+        <translation>基準のみ</translation>
+    </message>
+    <message>
+        <source>Laplace approximation</source>
+        <translation>ラプラス近似</translation>
+    </message>
+    <message>
+        <source>adaptive Gauss-Hermite quadrature, %1 points</source>
+        <translation>適応型ガウス・エルミート求積、%1 点</translation>
+    </message>
+    <message>
+        <source>Log likelihood %1, AIC %2, BIC %3 (%4 parameters)</source>
+        <translation>対数尤度 %1、AIC %2、BIC %3 (パラメータ %4 個)</translation>
+    </message>
+    <message>
+        <source>%1: largest gradient %2, Hessian %3, %4 evaluations</source>
+        <translation>%1: 最大勾配 %2、ヘッセ行列は%3、評価 %4 回</translation>
+    </message>
+    <message>
+        <source>Converged</source>
+        <translation>収束</translation>
+    </message>
+    <message>
+        <source>Not converged</source>
+        <translation>未収束</translation>
+    </message>
+    <message>
+        <source>positive definite</source>
+        <translation>正定値</translation>
+    </message>
+    <message>
+        <source>not positive definite</source>
+        <translation>正定値でない</translation>
+    </message>
+    <message>
+        <source>The fit stopped at its limit of evaluations or time before it converged.</source>
+        <translation>当てはめは収束する前に評価回数か時間の上限で止まりました。</translation>
+    </message>
+    <message>
+        <source>Boundary (singular) fit: a random effect&apos;s SD is 0 or its correlation is +-1; the data do not tell that variation apart, and %1.</source>
+        <translation>境界 (特異) 当てはめ: 変量効果の SD が 0 か相関が ±1 で、データからはその変動を区別できません。%1。</translation>
+    </message>
+    <message>
+        <source>Separation: a cell&apos;s hit or false-alarm rate is 0 or 1 over every participant, so its d&apos; or c has no finite estimate; the value shown is where the fit stopped, and its standard error means nothing.</source>
+        <translation>分離: あるセルのヒット率か誤警報率が全参加者で 0 または 1 のため、その d&apos; または c には有限の推定値がありません。示した値は当てはめが止まった点で、その標準誤差に意味はありません。</translation>
+    </message>
+    <message>
+        <source>A random effect&apos;s SD ran to the bound of 20: some participants&apos; or items&apos; answers are all one way on a kind of trial, so that variation has no finite estimate, and nor do the standard errors.</source>
+        <translation>変量効果の SD が上限の 20 に達しました: ある種類の試行で一部の参加者か項目の回答がすべて同じため、その変動にも標準誤差にも有限の推定値がありません。</translation>
+    </message>
+    <message>
+        <source>The Hessian is not positive definite: the standard errors are conditional on the random effects&apos; estimates.</source>
+        <translation>ヘッセ行列が正定値ではありません: 標準誤差は変量効果の推定値を所与としたものです。</translation>
+    </message>
+    <message>
+        <source>The starts reached different optima; the best is reported.</source>
+        <translation>初期値によって異なる最適値に達しました。最良のものを示します。</translation>
+    </message>
+    <message>
+        <source>Fixed effects</source>
+        <translation>固定効果</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>推定値</translation>
+    </message>
+    <message>
+        <source>Random effects (%1)</source>
+        <translation>変量効果 (%1)</translation>
+    </message>
+    <message>
+        <source>participant</source>
+        <translation>参加者</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>correlation of c with d&apos;</source>
+        <translation>c と d&apos; の相関</translation>
+    </message>
+    <message>
+        <source>Likelihood-ratio tests (each model against the one less the term):</source>
+        <translation>尤度比検定 (各モデルとその項を除いたモデルとの比較):</translation>
+    </message>
+    <message>
+        <source>equal across conditions</source>
+        <translation>条件間で等しい</translation>
+    </message>
+    <message>
+        <source>equal across groups</source>
+        <translation>群間で等しい</translation>
+    </message>
+    <message>
+        <source>the same condition differences in every group</source>
+        <translation>条件の差がどの群でも同じ</translation>
+    </message>
+    <message>
+        <source>; the reduced model&apos;s fit is singular</source>
+        <translation>; 縮小モデルの当てはめは特異</translation>
+    </message>
+    <message>
+        <source>; the reduced model&apos;s fit stopped before it converged</source>
+        <translation>; 縮小モデルの当てはめは収束する前に止まりました</translation>
+    </message>
+    <message>
+        <source>Confidence ratings of %1 participants in %2, on a scale of %3 levels from &quot;%4&quot; (surest noise) to &quot;%5&quot; (surest signal)</source>
+        <translation>確信度評定: 参加者 %1 名、%2、%3 段階の尺度 (最も確かなノイズ「%4」から最も確かな信号「%5」まで)</translation>
+    </message>
+    <message>
+        <source>Each participant&apos;s ROC in each condition: its area by trapezoids with DeLong&apos;s SE, the zROC slope, the equal-variance (EV), unequal-variance (UV) and dual-process (DP) models by maximum likelihood, and meta-d&apos;.</source>
+        <translation>各参加者の各条件の ROC: 台形法による面積とドロング法の SE、zROC の傾き、最尤法による等分散 (EV)・不等分散 (UV)・二過程 (DP) モデル、メタ d&apos;。</translation>
+    </message>
+    <message>
+        <source>Participant</source>
+        <translation>参加者</translation>
+    </message>
+    <message>
+        <source>AUC</source>
+        <translation>AUC</translation>
+    </message>
+    <message>
+        <source>zROC slope</source>
+        <translation>zROC の傾き</translation>
+    </message>
+    <message>
+        <source>d&apos; (EV)</source>
+        <translation>d&apos; (EV)</translation>
+    </message>
+    <message>
+        <source>da (UV)</source>
+        <translation>da (UV)</translation>
+    </message>
+    <message>
+        <source>sigma (UV)</source>
+        <translation>σ (UV)</translation>
+    </message>
+    <message>
+        <source>R_o (DP)</source>
+        <translation>R_o (DP)</translation>
+    </message>
+    <message>
+        <source>AIC best</source>
+        <translation>AIC 最良</translation>
+    </message>
+    <message>
+        <source>BIC best</source>
+        <translation>BIC 最良</translation>
+    </message>
+    <message>
+        <source>EV vs UV p</source>
+        <translation>EV 対 UV の p</translation>
+    </message>
+    <message>
+        <source>meta-d&apos;</source>
+        <translation>メタ d&apos;</translation>
+    </message>
+    <message>
+        <source>M-ratio</source>
+        <translation>M 比</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>EV</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>DP</source>
+        <translation>DP</translation>
+    </message>
+    <message>
+        <source>equal variance</source>
+        <translation>等分散</translation>
+    </message>
+    <message>
+        <source>unequal variance</source>
+        <translation>不等分散</translation>
+    </message>
+    <message>
+        <source>dual process</source>
+        <translation>二過程</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Preferred by %1: %2 (of the cells with fits).</source>
+        <translation>%1 で選ばれたモデル: %2 (当てはめのあるセルのうち)。</translation>
+    </message>
+    <message>
+        <source>Every model&apos;s fit</source>
+        <translation>どのモデルの当てはめも</translation>
+    </message>
+    <message>
+        <source>The %1 fit</source>
+        <translation>%1モデルの当てはめは</translation>
+    </message>
+    <message>
+        <source>%1 %2 in %3.</source>
+        <translation>%3 で、%1%2。</translation>
+    </message>
+    <message>
+        <source>reached an interior maximum</source>
+        <translation>内部の最大値に達しました</translation>
+    </message>
+    <message>
+        <source>has R_o at its bound of 0 (it is the equal-variance fit)</source>
+        <translation>R_o が下限の 0 にあります (等分散モデルの当てはめと同じです)</translation>
+    </message>
+    <message>
+        <source>gives the surest level to recollection alone (no noise trial used it: c1 is infinite)</source>
+        <translation>最も確かな段階を回想のみに帰しました (その段階のノイズ試行がなく、c1 は無限大です)</translation>
+    </message>
+    <message>
+        <source>has no finite estimates (the ratings separate signal from noise trials; the log likelihood shown is the supremum)</source>
+        <translation>有限の推定値がありません (評定が信号試行とノイズ試行を分離しています。示した対数尤度は上限です)</translation>
+    </message>
+    <message>
+        <source>is not identified (too few levels used for its parameters)</source>
+        <translation>識別できません (パラメータの数に対して使われた段階が少なすぎます)</translation>
+    </message>
+    <message>
+        <source>is empty (every trial at one level)</source>
+        <translation>空です (全試行が一つの段階)</translation>
+    </message>
+    <message>
+        <source>Meta-d&apos; %1 in %2.</source>
+        <translation>%2 で、メタ d&apos; は%1。</translation>
+    </message>
+    <message>
+        <source>was fitted</source>
+        <translation>当てはめられました</translation>
+    </message>
+    <message>
+        <source>Meta-d&apos; needs an even number of levels, to split the scale into &quot;no&quot; and &quot;yes&quot;.</source>
+        <translation>メタ d&apos; には、尺度を「いいえ」と「はい」に分けるため偶数の段階が必要です。</translation>
+    </message>
+    <message>
+        <source>needs an even number of levels</source>
+        <translation>偶数の段階を必要とします</translation>
+    </message>
+    <message>
+        <source>has no value (the yes/no hit or false-alarm rate is 0 or 1)</source>
+        <translation>値がありません (はい/いいえのヒット率か誤警報率が 0 または 1)</translation>
+    </message>
+    <message>
+        <source>has no value (d&apos; is 0)</source>
+        <translation>値がありません (d&apos; が 0)</translation>
+    </message>
+    <message>
+        <source>has no value (one confidence level used on each side)</source>
+        <translation>値がありません (各側で確信度が一段階しか使われていません)</translation>
+    </message>
+    <message>
+        <source>has no finite estimate (confidence separates right from wrong answers)</source>
+        <translation>有限の推定値がありません (確信度が正答と誤答を分離しています)</translation>
+    </message>
+    <message>
+        <source>%1 cell (%2)</source>
+        <translation>%1 セル (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cells (%2)</source>
+        <translation>%1 セル (%2)</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>、ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Nothing computed without both signal and noise trials, in %1.</source>
+        <translation>%1 では、信号試行とノイズ試行の両方がないため何も計算していません。</translation>
+    </message>
+    <message>
+        <source>Refused: %1.</source>
+        <translation>受け付けなかったセル: %1。</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column &quot;%3&quot;: %4)</source>
+        <translation>%1 (%2 行目、列「%3」: %4)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 の %2</translation>
+    </message>
+    <message>
+        <source>No trials of: %1</source>
+        <translation>試行なし: %1</translation>
+    </message>
+</context>
+<context>
     <name>sdt::study_window::ModelTab</name>
     <message>
         <source>&amp;Random effects:</source>

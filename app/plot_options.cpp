@@ -9,14 +9,14 @@
 #include "app/problem_words.h"
 #include "app/terminal.h"
 #include "io/printable.h"
+#include "plot/page.h"
 #include "plot/render.h"
-#include "table/text.h"
 
 namespace sdt::terminal {
 
 namespace {
 
-constexpr long kFewestPixels = 16, kMostPixels = 20000;
+constexpr long kFewestPixels = 16, kMostPixels = plot::kMostPixels;
 constexpr double kFewestMm = 10, kMostMm = 1000;
 
 // A plain decimal number from low to high: "7.5", "85".
@@ -65,23 +65,17 @@ void ReadSize(std::string_view text, PlotOptions& options)
 }
 
 // "A=Easy,B=Hard": each name once, each given a name to show.
-std::vector<std::pair<std::string, std::string>> ReadNames(std::string_view text)
+plot::ShownNames ReadNames(std::string_view text)
 {
-    std::vector<std::pair<std::string, std::string>> names;
-    for (const std::string& entry : table::CommaList(text)) {
-        const std::size_t equals = entry.find('=');
-        if (equals == std::string::npos) {
-            throw UsageProblem("--plot-names takes NAME=SHOWN,NAME=SHOWN,...: " + Quoted(entry) + " has no '='");
+    plot::ShownNames names;
+    if (const std::optional<plot::NamesFault> fault = plot::ReadShownNames(text, names)) {
+        switch (fault->kind) {
+        case plot::NamesFault::Kind::NoEquals:
+            throw UsageProblem("--plot-names takes NAME=SHOWN,NAME=SHOWN,...: " + Quoted(fault->entry) + " has no '='");
+        case plot::NamesFault::Kind::EmptySide:
+            throw UsageProblem("--plot-names: " + Quoted(fault->entry) + " needs a name on each side of '='");
+        case plot::NamesFault::Kind::Twice: throw UsageProblem("--plot-names names " + Quoted(fault->entry) + " twice");
         }
-        std::string from(table::Trimmed(std::string_view(entry).substr(0, equals)));
-        std::string to(table::Trimmed(std::string_view(entry).substr(equals + 1)));
-        if (from.empty() || to.empty()) {
-            throw UsageProblem("--plot-names: " + Quoted(entry) + " needs a name on each side of '='");
-        }
-        for (const auto& given : names) {
-            if (given.first == from) throw UsageProblem("--plot-names names " + Quoted(from) + " twice");
-        }
-        names.emplace_back(std::move(from), std::move(to));
     }
     return names;
 }
@@ -101,30 +95,6 @@ std::string Millimetres(double mm)
 
 // The pixels of a side `mm` long at `dpi`, as the PNG is made.
 long Pixels(double mm, long dpi) { return std::lround(mm / 25.4 * static_cast<double>(dpi)); }
-
-struct Page {
-    std::optional<plot::Size> size;
-    plot::Print print;
-};
-
-// What the options ask of a picture of this figure: a size on paper turned
-// into the format's units, and the type; on paper 8-point type where none is asked.
-Page PageOf(const PlotOptions& options, const plot::Figure& figure, plot::Format format)
-{
-    const double dpi = options.dpi ? static_cast<double>(*options.dpi) : plot::kDefaultDpi;
-    double font = options.appearance.fontSize;
-    if (font == 0 && options.paper) font = plot::kPaperFontSize;
-    Page page{options.size, {}};
-    if (options.paper) {
-        plot::Size size = plot::OutputSize(plot::PaperFor(*options.paper, figure, font), format, dpi);
-        // A forest plot of many rows, at a high resolution, grows no taller than a PNG may be.
-        if (format == plot::Format::Png) size.height = std::min(size.height, static_cast<double>(kMostPixels));
-        page.size = size;
-    }
-    if (font > 0) page.print.tickSize = plot::TypeSize(font, format, dpi);
-    if (format == plot::Format::Png && (options.paper || options.dpi)) page.print.dpi = dpi;
-    return page;
-}
 
 }  // namespace
 
@@ -204,7 +174,10 @@ int DrawPlot(const PlotOptions& options, const plot::Figure& figure, int status)
         std::fprintf(stderr, "sdtreport: warning: --plot-names: %s names nothing in the picture\n",
                      io::Printable(Quoted(name)).c_str());
     }
-    const Page page = PageOf(options, figure, format);
+    const plot::Page page = plot::PageOf(
+        {options.size, options.paper, options.dpi ? std::optional<double>(*options.dpi) : std::nullopt,
+         options.appearance},
+        figure, format);
     try {
         plot::WritePlot(options.path, plot::Styled(figure, options.appearance), page.size, page.print);
     } catch (const plot::PlotError& failed) {

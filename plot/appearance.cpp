@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "plot/axes.h"
+#include "table/text.h"
 
 namespace sdt::plot {
 
@@ -137,5 +138,23 @@ Size OutputSize(PaperSize paper, Format format, double dpi)
 }
 
 double TypeSize(double points, Format format, double dpi) { return format == Format::Png ? points * dpi / 72 : points; }
+
+std::optional<NamesFault> ReadShownNames(std::string_view text, ShownNames& names)
+{
+    ShownNames read;
+    for (const std::string& entry : table::CommaList(text)) {
+        const std::size_t equals = entry.find('=');
+        if (equals == std::string::npos) return NamesFault{NamesFault::Kind::NoEquals, entry};
+        std::string from(table::Trimmed(std::string_view(entry).substr(0, equals)));
+        std::string to(table::Trimmed(std::string_view(entry).substr(equals + 1)));
+        if (from.empty() || to.empty()) return NamesFault{NamesFault::Kind::EmptySide, entry};
+        for (const auto& given : read) {
+            if (given.first == from) return NamesFault{NamesFault::Kind::Twice, from};
+        }
+        read.emplace_back(std::move(from), std::move(to));
+    }
+    names = std::move(read);
+    return std::nullopt;
+}
 
 }  // namespace sdt::plot

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,13 +12,25 @@
 // size on paper.
 namespace sdt::plot {
 
+// A condition's, group's, series', row's or model's name, and the name shown for it.
+using ShownNames = std::vector<std::pair<std::string, std::string>>;
+
+// Why "A=Easy,B=Hard" cannot be read: `entry` is the part at fault, or the name given twice.
+struct NamesFault {
+    enum class Kind { NoEquals, EmptySide, Twice };
+    Kind kind;
+    std::string entry;
+};
+
+// Reads a comma list of NAME=SHOWN into `names`, each name once.
+std::optional<NamesFault> ReadShownNames(std::string_view text, ShownNames& names);
+
 // Empty texts keep the figure's own.
 struct Appearance {
     std::string title;
     std::string xLabel;
     std::string yLabel;
-    // A condition's, group's, series', row's or model's name, and the name shown for it.
-    std::vector<std::pair<std::string, std::string>> names;
+    ShownNames names;
     // The tick labels' type size in points on paper; 0: in proportion to the picture.
     double fontSize = 0;
 };

@@ -80,6 +80,8 @@ QByteArray AnalysisFileText(const SavedAnalysis& analysis, const QString& analys
     file["yesValues"] = Utf8(c.yes);
     file["noValues"] = Utf8(c.no);
     file["ratingOrder"] = Utf8(c.ratingOrder);
+    file["conditionOrder"] = Utf8(c.conditionOrder);
+    file["groupOrder"] = Utf8(c.groupOrder);
     file["noResponse"] = CodeOf(kMissing, c.missing);
     file["keepRowsWhere"] = Utf8(c.where);
     file["correction"] = CodeOf(kCorrections, c.correction);
@@ -148,9 +150,10 @@ std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray
     if (auto fault = choose("noResponse", kMissing, c.missing)) return *fault;
     if (auto fault = choose("correction", kCorrections, c.correction)) return *fault;
 
-    const std::pair<const char*, std::string*> texts[] = {{"signalValues", &c.signal},     {"noiseValues", &c.noise},
-                                                          {"yesValues", &c.yes},           {"noValues", &c.no},
-                                                          {"ratingOrder", &c.ratingOrder}, {"keepRowsWhere", &c.where}};
+    const std::pair<const char*, std::string*> texts[] = {
+        {"signalValues", &c.signal},   {"noiseValues", &c.noise},       {"yesValues", &c.yes},
+        {"noValues", &c.no},           {"ratingOrder", &c.ratingOrder}, {"conditionOrder", &c.conditionOrder},
+        {"groupOrder", &c.groupOrder}, {"keepRowsWhere", &c.where}};
     for (const auto& [field, into] : texts) {
         const QJsonValue value = file.value(QLatin1String(field));
         if (value.isUndefined()) continue;

@@ -91,6 +91,8 @@ EquivalentCommand CommandFor(const Source& source, const ReadOptions& reading, c
             option("--no", Joined(input.response->no));
         }
         if (rated && !input.ratingOrder.empty()) option("--rating-order", Joined(input.ratingOrder));
+        if (!input.conditionOrder.empty()) option("--levels", "condition=" + Joined(input.conditionOrder));
+        if (!input.groupOrder.empty()) option("--levels", "group=" + Joined(input.groupOrder));
         switch (input.missing) {
         case runs::MissingResponse::Refuse: break;
         case runs::MissingResponse::Skip: option("--missing", "skip"); break;

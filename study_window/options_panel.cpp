@@ -113,6 +113,13 @@ std::vector<std::string> Words(const QLineEdit* edit)
     return runs::WordList(edit->text().toStdString());
 }
 
+// Levels are named as the table writes them: their case kept.
+std::vector<std::string> Levels(const QLineEdit* edit)
+{
+    if (edit->text().trimmed().isEmpty()) return {};
+    return table::CommaList(edit->text().toStdString());
+}
+
 }  // namespace
 
 OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent)
@@ -215,6 +222,16 @@ void OptionsPanel::AddValuesBox(QVBoxLayout* layout)
     ratingOrderEdit_ = edit("rating-order", tr("Rating order:"), tr("sure new, maybe new, maybe old, sure old"),
                             tr("The ratings' values from the surest noise to the surest signal, separated by commas; "
                                "without them numbers are ordered from the lowest up"));
+    conditionOrderEdit_ = edit(
+        "condition-order", tr("Condition order:"), tr("easy, medium, hard"),
+        tr("The conditions from the first shown to the last in every table and picture, separated by commas; "
+           "the table is not read while one is left out or one it lacks is named. Empty: the order in which "
+           "they first appear"));
+    groupOrderEdit_ = edit(
+        "group-order", tr("Group order:"), tr("control, patients"),
+        tr("The groups from the first shown to the last in every table and picture, separated by commas; the "
+           "table is not read while one is left out or one it lacks is named. Empty: the order in which they "
+           "first appear"));
     missingBox_ = AddCombo(form, "missing", tr("No response:"), tr("What a trial without a response counts as"),
                            &OptionsPanel::readingChanged);
     missingBox_->addItem(tr("Set the row aside"), static_cast<int>(runs::MissingResponse::Refuse));
@@ -299,6 +316,8 @@ PanelChoices OptionsPanel::Choices() const
     choices.yes = Typed(yesEdit_);
     choices.no = Typed(noEdit_);
     choices.ratingOrder = Typed(ratingOrderEdit_);
+    choices.conditionOrder = Typed(conditionOrderEdit_);
+    choices.groupOrder = Typed(groupOrderEdit_);
     choices.where = Typed(whereEdit_);
     choices.missing = static_cast<runs::MissingResponse>(missingBox_->currentData().toInt());
     const AnalysisOptions analysis = AnalysisChoices();
@@ -335,6 +354,8 @@ void OptionsPanel::SetChoices(const PanelChoices& choices, QStringList* absent)
                                                                {yesEdit_, &choices.yes},
                                                                {noEdit_, &choices.no},
                                                                {ratingOrderEdit_, &choices.ratingOrder},
+                                                               {conditionOrderEdit_, &choices.conditionOrder},
+                                                               {groupOrderEdit_, &choices.groupOrder},
                                                                {whereEdit_, &choices.where}};
     for (const auto& [edit, text] : texts) {
         const QSignalBlocker quiet(edit);
@@ -391,6 +412,8 @@ QString OptionsPanel::ChangeName(const PanelChoices& before, const PanelChoices&
         {before.yes != after.yes, yesEdit_},
         {before.no != after.no, noEdit_},
         {before.ratingOrder != after.ratingOrder, ratingOrderEdit_},
+        {before.conditionOrder != after.conditionOrder, conditionOrderEdit_},
+        {before.groupOrder != after.groupOrder, groupOrderEdit_},
         {before.missing != after.missing, missingBox_},
         {before.where != after.where, whereEdit_},
         {before.correction != after.correction, correctionBox_},
@@ -410,8 +433,8 @@ QString OptionsPanel::ChangeName(const PanelChoices& before, const PanelChoices&
 
 void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
 {
-    const QSignalBlocker quietLayout(layoutBox_), quietWhere(whereEdit_), quietDelimiter(delimiterBox_),
-        quietDecimal(decimalBox_);
+    const QSignalBlocker quietLayout(layoutBox_), quietWhere(whereEdit_), quietConditions(conditionOrderEdit_),
+        quietGroups(groupOrderEdit_), quietDelimiter(delimiterBox_), quietDecimal(decimalBox_);
     for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
         QComboBox* box = roleBoxes_[i];
         const QSignalBlocker quiet(box);
@@ -448,8 +471,11 @@ void OptionsPanel::ShowColumns(const Loaded& loaded, bool newTable)
         layoutBox_->setCurrentIndex(0);
         delimiterBox_->setCurrentIndex(0);
         decimalBox_->setCurrentIndex(0);
-        whereEdit_->clear();
-        whereEdit_->setModified(false);  // the table's rows are all kept, not a text typed
+        // Another table's rows and levels are its own.
+        for (QLineEdit* edit : {whereEdit_, conditionOrderEdit_, groupOrderEdit_}) {
+            edit->clear();
+            edit->setModified(false);  // not a text typed
+        }
     }
     if (loaded.layout) {
         const bool trials = *loaded.layout == runs::Layout::Trials;
@@ -517,6 +543,36 @@ ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) c
             break;
         }
         input.ratingOrder.clear();
+    }
+    if (!newTable) {
+        input.conditionOrder = Levels(conditionOrderEdit_);
+        input.groupOrder = Levels(groupOrderEdit_);
+    }
+    // Words of their own for each, that a translation may order as it needs.
+    struct Order {
+        std::vector<std::string>* levels;
+        QString empty, twice;
+    };
+    const Order orders[] = {
+        {&input.conditionOrder,
+         tr("The condition order has an empty value: a comma too many? Until it is gone the conditions come in the "
+            "order they first appear"),
+         tr("The condition order names \"%1\" twice; until it names it once the conditions come in the order they "
+            "first appear")},
+        {&input.groupOrder,
+         tr("The group order has an empty value: a comma too many? Until it is gone the groups come in the order "
+            "they first appear"),
+         tr("The group order names \"%1\" twice; until it names it once the groups come in the order they first "
+            "appear")},
+    };
+    for (const Order& order : orders) {
+        const std::optional<table::ListFault> fault = table::FindListFault(*order.levels);
+        if (!fault) continue;
+        switch (fault->kind) {
+        case table::ListFault::Kind::EmptyValue: problems << order.empty; break;
+        case table::ListFault::Kind::Twice: problems << order.twice.arg(QString::fromStdString(fault->value)); break;
+        }
+        order.levels->clear();
     }
     if (!input.columns[static_cast<std::size_t>(Role::Rating)].empty() &&
         !input.columns[static_cast<std::size_t>(Role::Confidence)].empty()) {

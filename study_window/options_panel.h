@@ -30,9 +30,9 @@ public:
     void ShowColumns(const Loaded& loaded, bool newTable);
 
     // The options as chosen; a text the panel cannot read is named in problems.
-    // A new table is read with its roles, layout, separator, decimal mark and
-    // rows found afresh, as ShowColumns will then show them: another table's
-    // columns may not exist.
+    // A new table is read with its roles, layout, separator, decimal mark,
+    // rows and levels' order found afresh, as ShowColumns will then show
+    // them: another table's columns and levels may not exist.
     ReadOptions ReadingChoices(QStringList& problems, bool newTable) const;
     AnalysisOptions AnalysisChoices() const;
 
@@ -68,6 +68,8 @@ private:
     QLineEdit* yesEdit_ = nullptr;
     QLineEdit* noEdit_ = nullptr;
     QLineEdit* ratingOrderEdit_ = nullptr;
+    QLineEdit* conditionOrderEdit_ = nullptr;
+    QLineEdit* groupOrderEdit_ = nullptr;
     QComboBox* missingBox_ = nullptr;
     QLineEdit* whereEdit_ = nullptr;
     QComboBox* correctionBox_ = nullptr;

@@ -25,7 +25,7 @@ struct PanelChoices {
     char delimiter = 0;                  // 0: found from the header
     char decimal = 0;                    // 0: found from the separator
     // As typed: comma lists, and the rows kept.
-    std::string signal, noise, yes, no, ratingOrder, where;
+    std::string signal, noise, yes, no, ratingOrder, conditionOrder, groupOrder, where;
     runs::MissingResponse missing = runs::MissingResponse::Refuse;
     study::Correction correction = study::Correction::None;
     int levelTenths = 950;  // the confidence level in tenths of a percent

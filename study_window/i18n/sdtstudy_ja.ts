@@ -1978,6 +1978,46 @@
         <source>A Rating and a Confidence column are two ways to give the ratings; the Rating column is read</source>
         <translation>評定の列と確信度の列は評定を与える二つの方法です。評定の列を読み取ります</translation>
     </message>
+    <message>
+        <source>Condition order:</source>
+        <translation>条件の順序:</translation>
+    </message>
+    <message>
+        <source>easy, medium, hard</source>
+        <translation>易, 中, 難</translation>
+    </message>
+    <message>
+        <source>The conditions from the first shown to the last in every table and picture, separated by commas; the table is not read while one is left out or one it lacks is named. Empty: the order in which they first appear</source>
+        <translation>すべての表と図での条件の並びを、最初から最後までコンマで区切って指定します。抜けている条件や表にない条件がある間は表を読みません。空欄なら表に現れた順に並べます</translation>
+    </message>
+    <message>
+        <source>Group order:</source>
+        <translation>群の順序:</translation>
+    </message>
+    <message>
+        <source>control, patients</source>
+        <translation>統制群, 患者群</translation>
+    </message>
+    <message>
+        <source>The groups from the first shown to the last in every table and picture, separated by commas; the table is not read while one is left out or one it lacks is named. Empty: the order in which they first appear</source>
+        <translation>すべての表と図での群の並びを、最初から最後までコンマで区切って指定します。抜けている群や表にない群がある間は表を読みません。空欄なら表に現れた順に並べます</translation>
+    </message>
+    <message>
+        <source>The condition order has an empty value: a comma too many? Until it is gone the conditions come in the order they first appear</source>
+        <translation>条件の順序に空の値があります（コンマが多すぎませんか）。空の値がなくなるまで条件は表に現れた順に並びます</translation>
+    </message>
+    <message>
+        <source>The condition order names &quot;%1&quot; twice; until it names it once the conditions come in the order they first appear</source>
+        <translation>条件の順序に「%1」が二度あります。一度だけになるまで条件は表に現れた順に並びます</translation>
+    </message>
+    <message>
+        <source>The group order has an empty value: a comma too many? Until it is gone the groups come in the order they first appear</source>
+        <translation>群の順序に空の値があります（コンマが多すぎませんか）。空の値がなくなるまで群は表に現れた順に並びます</translation>
+    </message>
+    <message>
+        <source>The group order names &quot;%1&quot; twice; until it names it once the groups come in the order they first appear</source>
+        <translation>群の順序に「%1」が二度あります。一度だけになるまで群は表に現れた順に並びます</translation>
+    </message>
 </context>
 <context>
     <name>sdt::study_window::PlotView</name>

@@ -28,6 +28,8 @@ SavedAnalysis EveryChoiceSet()
     c.yes = "j, ja";
     c.no = "n";
     c.ratingOrder = "sure new, new, old, sure old";
+    c.conditionOrder = "hard, Easy";
+    c.groupOrder = "患者, control";
     c.where = "rt<2000; block!=practice";
     c.missing = runs::MissingResponse::No;
     c.correction = study::Correction::LogLinear;
@@ -77,6 +79,8 @@ TEST(AnalysisFile, WhatIsNotAnAnalysisIsRefusedByKind)
         {R"({"sdtstudy": 1, "table": "a.csv", "roles": {"participant": 3}})", Kind::BadValue, "roles.participant"},
         {R"({"sdtstudy": 1, "table": "a.csv", "where": 1, "keepRowsWhere": ["x"]})", Kind::BadValue, "keepRowsWhere"},
         {R"({"sdtstudy": 1, "table": "a.csv", "separator": "pipe"})", Kind::BadValue, "separator"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "conditionOrder": ["high", "low"]})", Kind::BadValue, "conditionOrder"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "groupOrder": 2})", Kind::BadValue, "groupOrder"},
     };
     for (const auto& c : cases) {
         const auto read = ReadAnalysisFile(c.text, "/tmp/a.sdtstudy");

@@ -123,6 +123,16 @@ protected:
         ASSERT_GE(index, 0) << box << " has no " << text.toStdString();
         combo->setCurrentIndex(index);
     }
+    // A text typed into a line and the line left, then its reading awaited.
+    void Enter(const char* line, const QString& text)
+    {
+        auto* edit = Named<QLineEdit>(line);
+        ASSERT_TRUE(edit);
+        edit->setText(text);
+        edit->setModified(true);
+        emit edit->editingFinished();
+        WaitForWork();
+    }
     // The roles of the rating fixture, each applied before the next.
     void ChooseRatingRoles()
     {
@@ -713,6 +723,21 @@ TEST_F(StudyWindowTest, CopyCommandGivesTheWindowsTables)
     EXPECT_EQ(ReadWholeFile(out + "/cells.csv"), ExportBytes(tabs->Shown(), TableKind::Cells));
     EXPECT_EQ(ReadWholeFile(out + "/tests.csv"), ExportBytes(tabs->Shown(), TableKind::Tests));
 
+    // The levels in an order of the user's: every table in it, the contrasts too.
+    Enter("condition-order", "high, low, mid");
+    Enter("group-order", "control, patient");
+    Action("Copy Co&mmand")->trigger();
+    const std::string ordered = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(ordered, "sdtreport group " + study +
+                           " --participant participant --condition condition --group group --stimulus stimulus "
+                           "--response response --levels condition=high,low,mid --levels group=control,patient "
+                           "--where 'rt<2000' --correction loglinear --index dprime,c");
+    ASSERT_EQ(run(ordered, out), 0) << ordered;
+    for (TableKind kind : {TableKind::Cells, TableKind::Summary, TableKind::Tests}) {
+        const std::string name = ExportName(kind).toStdString();
+        EXPECT_EQ(ReadWholeFile(out + "/" + name), ExportBytes(tabs->Shown(), kind)) << name;
+    }
+
     window.OpenFile(QString::fromStdString(Fixture("ratings/recognition.csv")));
     WaitForWork();
     ChooseRatingRoles();
@@ -726,11 +751,12 @@ TEST_F(StudyWindowTest, CopyCommandGivesTheWindowsTables)
 TEST(StudyWindowCommand, WordsAreQuotedForTheShell)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"subject", "subject"},         {"/data/log.csv", "/data/log.csv"},
-        {"dprime,c", "dprime,c"},       {"my log.csv", "'my log.csv'"},
-        {"rt<2000", "'rt<2000'"},       {"$HOME", "'$HOME'"},
-        {"it's", "'it'\\''s'"},         {"", "''"},
-        {"a;rm -rf x", "'a;rm -rf x'"},
+        {"subject", "subject"},           {"/data/log.csv", "/data/log.csv"},
+        {"dprime,c", "dprime,c"},         {"my log.csv", "'my log.csv'"},
+        {"rt<2000", "'rt<2000'"},         {"$HOME", "'$HOME'"},
+        {"it's", "'it'\\''s'"},           {"", "''"},
+        {"a;rm -rf x", "'a;rm -rf x'"},   {"condition=high,low", "condition=high,low"},
+        {"group=a b,c", "'group=a b,c'"},
     };
     for (const auto& [word, quoted] : cases) EXPECT_EQ(ShellWord(word), quoted) << word;
 }
@@ -956,6 +982,91 @@ TEST(StudyWindowLanguage, JapaneseMenusComeFromTheCatalogue)
         QCoreApplication::removeTranslator(words);
         delete words;
     }
+}
+
+// The conditions and groups come in the order typed, in the tables, the
+// picture and an analysis saved; an order that names a level twice is said
+// and not applied, one that leaves a level out stops the reading.
+TEST_F(StudyWindowTest, TheLevelsComeInTheOrderTyped)
+{
+    QTemporaryDir folder;
+    const QString table = folder.filePath("study.csv");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Fixture("group/study.csv")), table));
+    window.OpenFile(table);
+    WaitForWork();
+    auto* tabs = window.findChild<ResultsTabs*>();
+    ASSERT_TRUE(tabs);
+    // A column's values in the Summary table, each once, as they first come.
+    const auto summary = [&](const std::string& column) {
+        const ShownTable& shown = tabs->Shown().summary;
+        const auto at = std::find(shown.columns.begin(), shown.columns.end(), column);
+        std::vector<std::string> levels;
+        if (at == shown.columns.end()) return levels;
+        for (const table::FieldRow& row : shown.rows) {
+            const std::string& level = row[static_cast<std::size_t>(at - shown.columns.begin())].text;
+            if (!level.empty() && std::find(levels.begin(), levels.end(), level) == levels.end())
+                levels.push_back(level);
+        }
+        return levels;
+    };
+    const auto pictured = [&] {
+        std::pair<std::vector<std::string>, std::vector<std::string>> conditionsAndGroups;
+        for (const plot::Figure& figure : tabs->Shown().figures) {
+            if (const auto* conditions = std::get_if<plot::ConditionsFigure>(&figure)) {
+                conditionsAndGroups.first = conditions->conditions;
+                for (const auto& panel : conditions->panels) conditionsAndGroups.second.push_back(panel.name);
+            }
+        }
+        return conditionsAndGroups;
+    };
+    using Levels = std::vector<std::string>;
+    const Levels appearing = {"low", "mid", "high"}, typed = {"high", "low", "mid"};
+    ASSERT_EQ(summary("condition"), appearing);
+    EXPECT_EQ(summary("group"), (Levels{"patient", "control"}));
+
+    Enter("condition-order", "high, low, mid");
+    Enter("group-order", "control,patient");
+    EXPECT_EQ(summary("condition"), typed);
+    EXPECT_EQ(summary("group"), (Levels{"control", "patient"}));
+    EXPECT_EQ(pictured().first, typed);
+    EXPECT_EQ(pictured().second, (Levels{"control", "patient"}));
+    EXPECT_EQ(Named<QAction>("undo")->text(), "&Undo Group order");
+
+    const QString analysis = folder.filePath("ordered.sdtstudy");
+    ASSERT_TRUE(window.SaveAnalysis(analysis));
+    window.OpenFile(QString::fromStdString(Fixture("ratings/recognition.csv")));
+    WaitForWork();
+    EXPECT_TRUE(Named<QLineEdit>("condition-order")->text().isEmpty()) << "another table's levels kept";
+    window.OpenFile(analysis);
+    WaitForWork();
+    EXPECT_EQ(Named<QLineEdit>("condition-order")->text(), "high, low, mid");
+    EXPECT_EQ(summary("condition"), typed);
+    EXPECT_EQ(summary("group"), (Levels{"control", "patient"}));
+
+    Enter("condition-order", "high, low, high");
+    EXPECT_TRUE(
+        Messages().contains("The condition order names \"high\" twice; until it names it once the "
+                            "conditions come in the order they first appear"))
+        << Messages().join('|').toStdString();
+    EXPECT_EQ(summary("condition"), appearing);
+    EXPECT_EQ(pictured().first, appearing);
+    EXPECT_EQ(summary("group"), (Levels{"control", "patient"})) << "the other order still applies";
+    Enter("group-order", "control,,patient");
+    EXPECT_TRUE(
+        Messages().contains("The group order has an empty value: a comma too many? Until it is gone the "
+                            "groups come in the order they first appear"))
+        << Messages().join('|').toStdString();
+    EXPECT_EQ(summary("group"), (Levels{"patient", "control"}));
+
+    Named<QAction>("undo")->trigger();
+    WaitForWork();
+    Named<QAction>("undo")->trigger();
+    WaitForWork();
+    EXPECT_EQ(Named<QLineEdit>("condition-order")->text(), "high, low, mid");
+    EXPECT_EQ(summary("condition"), typed);
+
+    Enter("condition-order", "high, low");
+    EXPECT_TRUE(Messages().join('|').contains("leaves out “mid”")) << Messages().join('|').toStdString();
 }
 
 }  // namespace

@@ -142,6 +142,10 @@ double TypeSize(double points, Format format, double dpi) { return format == For
 std::optional<NamesFault> ReadShownNames(std::string_view text, ShownNames& names)
 {
     ShownNames read;
+    if (table::Trimmed(text).empty()) {
+        names.clear();
+        return std::nullopt;
+    }
     for (const std::string& entry : table::CommaList(text)) {
         const std::size_t equals = entry.find('=');
         if (equals == std::string::npos) return NamesFault{NamesFault::Kind::NoEquals, entry};

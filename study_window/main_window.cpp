@@ -39,11 +39,13 @@
 #include <cstring>
 
 #include "io/atomic_file.h"
+#include "plot/page.h"
 #include "plot/render.h"
 #include "sdt_version.h"
 #include "study_window/analysis_file.h"
 #include "study_window/computation.h"
 #include "study_window/equivalent_command.h"
+#include "study_window/figure_panel.h"
 #include "study_window/options_panel.h"
 #include "study_window/ratings_tab.h"
 #include "study_window/readable.h"
@@ -80,6 +82,7 @@ StudyWindow::StudyWindow(QWidget* parent) : QMainWindow(parent)
     connect(computation_, &Computation::finished, this, &StudyWindow::ShowOutcome);
     CreateDocks();
     options_->SetHistory(history_);
+    results_->Figure()->SetHistory(history_);
     CreateActions();
 
     progressBar_ = new QProgressBar(this);
@@ -445,11 +448,7 @@ void StudyWindow::ShowOutcome(Finished& outcome)
     }
     const bool newTable = read && newTable_;
     newTable_ = false;
-    if (read && outcome.loaded && !source_.path.empty()) AddRecent(QFile::decodeName(source_.path.c_str()));
-    setWindowTitle(tr("%1 — sdtstudy")
-                       .arg(source_.path.empty() ? SourceName(source_) : QFileInfo(SourceName(source_)).fileName()));
     loaded_ = outcome.loaded;
-    if (loaded_) centre_->setCurrentWidget(results_);
     if (read && loaded_) {
         options_->ShowColumns(*loaded_, newTable);
     } else if (read) {
@@ -472,6 +471,10 @@ void StudyWindow::ShowOutcome(Finished& outcome)
         }
         return;
     }
+    if (read && outcome.loaded && !source_.path.empty()) AddRecent(QFile::decodeName(source_.path.c_str()));
+    setWindowTitle(tr("%1 — sdtstudy")
+                       .arg(source_.path.empty() ? SourceName(source_) : QFileInfo(SourceName(source_)).fileName()));
+    if (loaded_) centre_->setCurrentWidget(results_);
 
     QStringList errors, warnings, notes;
     if (!outcome.error.isEmpty()) errors << outcome.error;
@@ -693,7 +696,9 @@ void StudyWindow::ExportPicture()
     const QString path = AskExportPath(tr("Export the picture"), QStringLiteral("plot.png"),
                                        tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
     if (path.isEmpty()) return;
-    WriteExport(path, [&](const std::string& file) { plot::WritePlot(file, *figure, std::nullopt); });
+    const std::optional<plot::Format> format = plot::FormatOf(FileSystemPath(path));
+    const plot::Page page = plot::PageOf(results_->ShownSetup(), *figure, format.value_or(plot::Format::Png));
+    WriteExport(path, [&](const std::string& file) { plot::WritePlot(file, *figure, page.size, page.print); });
 }
 
 void StudyWindow::AddRecent(const QString& path)

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -16,7 +15,9 @@
 #include <utility>
 
 #include "runs/trial_values.h"
+#include "study_window/choice_change.h"
 #include "study_window/table_model.h"
+#include "study_window/typing_pause.h"
 #include "study_window/wheel_filter.h"
 #include "table/text.h"
 
@@ -51,9 +52,6 @@ QString IndexTip(GroupIndex index, study::Correction correction)
     return ColumnFormula(QString::fromUtf8(group::IndexCode(index)), correction);
 }
 
-// A text typed applies once the typing pauses this long, or when it is left.
-constexpr int kTypingPauseMs = 1000;
-
 // Marks the Group box's None where a column named "group" was found.
 constexpr int kNoGroupRole = Qt::UserRole + 1;
 
@@ -62,50 +60,14 @@ std::string ChosenColumn(const QComboBox* box) { return box->currentData().toStr
 
 std::string Typed(const QLineEdit* edit) { return edit->text().toStdString(); }
 
-// A form's label as the name of what it sets: "Correction" of "&Correction:".
-QString ControlName(const QString& label)
+// A run of steps of the level is one change.
+constexpr int kLevelSteps = 1;
+
+bool LevelOnly(PanelChoices a, const PanelChoices& b)
 {
-    QString name = label;
-    name.remove('&');
-    while (name.endsWith(':') || name.endsWith(QChar(0xFF1A))) name.chop(1);
-    return name;
+    a.levelTenths = b.levelTenths;
+    return a == b;
 }
-
-// One change of the choices, undone by setting those before it. A run of
-// steps of the level is one change.
-class ChoiceChange : public QUndoCommand {
-public:
-    ChoiceChange(OptionsPanel* panel, PanelChoices before, PanelChoices after, const QString& name)
-        : QUndoCommand(name), panel_(panel), before_(std::move(before)), after_(std::move(after))
-    {
-    }
-    void undo() override { panel_->SetChoices(before_); }
-    void redo() override
-    {
-        // Pushed once the change is made.
-        if (std::exchange(made_, true)) panel_->SetChoices(after_);
-    }
-    int id() const override { return LevelOnly(before_, after_) ? kLevelSteps : -1; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        const auto* next = static_cast<const ChoiceChange*>(other);
-        after_ = next->after_;
-        setObsolete(after_ == before_);
-        return true;
-    }
-
-private:
-    static constexpr int kLevelSteps = 1;
-    static bool LevelOnly(PanelChoices a, const PanelChoices& b)
-    {
-        a.levelTenths = b.levelTenths;
-        return a == b;
-    }
-
-    OptionsPanel* panel_;
-    PanelChoices before_, after_;
-    bool made_ = false;
-};
 
 std::vector<std::string> Words(const QLineEdit* edit)
 {
@@ -198,20 +160,7 @@ void OptionsPanel::AddValuesBox(QVBoxLayout* layout)
         line->setToolTip(tip);
         line->setClearButtonEnabled(true);
         form->addRow(label, line);
-        auto* pause = new QTimer(line);
-        pause->setSingleShot(true);
-        pause->setInterval(kTypingPauseMs);
-        // Whichever comes first applies the text; the other finds it applied.
-        const auto apply = [this, line, pause] {
-            pause->stop();
-            if (line->isModified()) {
-                line->setModified(false);
-                emit readingChanged();
-            }
-        };
-        connect(line, &QLineEdit::textEdited, pause, qOverload<>(&QTimer::start));
-        connect(pause, &QTimer::timeout, this, apply);
-        connect(line, &QLineEdit::editingFinished, this, apply);
+        ApplyAfterTyping(line, [this] { emit readingChanged(); });
         return line;
     };
     const QString pairTip = tr("Values separated by commas; the pair replaces the usual words");
@@ -395,7 +344,8 @@ void OptionsPanel::Record()
     PanelChoices before = std::exchange(recorded_, Choices());
     if (!history_ || before == recorded_) return;
     const QString name = ChangeName(before, recorded_);
-    history_->push(new ChoiceChange(this, std::move(before), recorded_, name));
+    const int merging = LevelOnly(before, recorded_) ? kLevelSteps : -1;
+    history_->push(new ChoiceChange<OptionsPanel, PanelChoices>(this, std::move(before), recorded_, name, merging));
 }
 
 QString OptionsPanel::ChangeName(const PanelChoices& before, const PanelChoices& after) const

@@ -284,4 +284,15 @@ QString ShownText(const QString& text, const QString& column, long double level)
     return text;
 }
 
+QString ControlName(const QString& label)
+{
+    QString name = label;
+    // A Japanese label keeps its access key apart: "補正(&C):".
+    if (const qsizetype key = name.indexOf(QLatin1String("(&")); key >= 0 && name.mid(key + 3, 1) == ")")
+        name.remove(key, 4);
+    name.remove('&');
+    while (name.endsWith(':') || name.endsWith(QChar(0xFF1A))) name.chop(1);
+    return name;
+}
+
 }  // namespace sdt::study_window

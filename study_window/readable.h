@@ -25,4 +25,7 @@ QString ColumnTitle(const QString& column, long double level);
 // in words in the columns that hold them; any other text as it is.
 QString ShownText(const QString& text, const QString& column, long double level);
 
+// A form's label as the name of what it sets: "Correction" of "&Correction:".
+QString ControlName(const QString& label);
+
 }  // namespace sdt::study_window

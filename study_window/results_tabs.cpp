@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -12,6 +13,9 @@
 #include <algorithm>
 #include <set>
 
+#include "plot/render.h"
+#include "plot/study_figures.h"
+#include "study_window/figure_panel.h"
 #include "study_window/model_tab.h"
 #include "study_window/plot_view.h"
 #include "study_window/ratings_tab.h"
@@ -101,10 +105,20 @@ ResultsTabs::ResultsTabs(QWidget* parent) : QTabWidget(parent)
     chooser->addWidget(label);
     chooser->addWidget(figureBox_, 1);
     plotLayout->addLayout(chooser);
-    plot_ = new PlotView(plotPage_);
+    auto* plotSplit = new QSplitter(Qt::Horizontal, plotPage_);
+    plot_ = new PlotView(plotSplit);
     plot_->setObjectName("plot");
-    plotLayout->addWidget(plot_, 1);
+    figurePanel_ = new FigurePanel;
+    auto* figureScroll = new QScrollArea(plotSplit);
+    figureScroll->setWidget(figurePanel_);
+    figureScroll->setWidgetResizable(true);
+    figureScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figureScroll->setMaximumWidth(340);
+    plotSplit->setStretchFactor(0, 1);
+    plotSplit->setStretchFactor(1, 0);
+    plotLayout->addWidget(plotSplit, 1);
     connect(figureBox_, &QComboBox::currentIndexChanged, this, &ResultsTabs::ShowFigure);
+    connect(figurePanel_, &FigurePanel::changed, this, &ResultsTabs::ShowFigure);
     addTab(plotPage_, tr("&Plot"));
     model_ = new ModelTab(this);
     addTab(model_, tr("Mo&del"));
@@ -143,7 +157,7 @@ void ResultsTabs::Show(Analysis analysis, bool studyTable)
     figureBox_->clear();
     for (const plot::Figure& figure : analysis_.figures) figureBox_->addItem(QString::fromStdString(TitleOf(figure)));
     if (figureBox_->count() > 0) figureBox_->setCurrentIndex(std::clamp(chosen, 0, figureBox_->count() - 1));
-    ShowFigure(figureBox_->currentIndex());
+    ShowFigure();
 }
 
 void ResultsTabs::Clear() { Show({}, false); }
@@ -157,11 +171,11 @@ void ResultsTabs::SetDigits(int digits)
         view->resizeColumnsToContents();
 }
 
-void ResultsTabs::ShowFigure(int index)
+void ResultsTabs::ShowFigure()
 {
-    plot_->SetFigure(index >= 0 && index < static_cast<int>(analysis_.figures.size())
-                         ? std::optional<plot::Figure>(analysis_.figures[static_cast<std::size_t>(index)])
-                         : std::nullopt);
+    const std::optional<plot::Figure> figure = ShownFigure();
+    figurePanel_->OfferIntervals(figure && std::holds_alternative<plot::ConditionsFigure>(*figure) && analysis_.run);
+    plot_->SetFigure(figure, ShownSetup());
 }
 
 QString ResultsTabs::CopiedText() const
@@ -247,9 +261,27 @@ std::optional<plot::Figure> ResultsTabs::ShownFigure() const
 {
     const int index = figureBox_->currentIndex();
     if (index < 0 || index >= static_cast<int>(analysis_.figures.size())) return std::nullopt;
-    return analysis_.figures[static_cast<std::size_t>(index)];
+    plot::Figure figure = analysis_.figures[static_cast<std::size_t>(index)];
+    const FigureChoices choices = figurePanel_->Choices();
+    if (choices.intervals && analysis_.run && std::holds_alternative<plot::ConditionsFigure>(figure)) {
+        figure = plot::ConditionsOf(analysis_.run->study, analysis_.run->Drawn(), analysis_.level, *choices.intervals);
+    }
+    plot::Appearance appearance = SetupOf(choices).appearance;
+    appearance.names = figurePanel_->Names();
+    return plot::Styled(std::move(figure), appearance);
 }
 
-QImage ResultsTabs::PlotImage() const { return plot_->grab().toImage(); }
+plot::PictureSetup ResultsTabs::ShownSetup() const { return SetupOf(figurePanel_->Choices()); }
+
+QImage ResultsTabs::PlotImage() const
+{
+    const plot::PictureSetup setup = ShownSetup();
+    const std::optional<plot::Figure> figure = ShownFigure();
+    if (!figure || (!setup.paper && !setup.size)) return plot_->grab().toImage();
+    // Asked for at a size, the picture is copied as it is exported.
+    const plot::Page page = plot::PageOf(setup, *figure, plot::Format::Png);
+    const std::string png = plot::Render(*figure, plot::Format::Png, *page.size, page.print);
+    return QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
+}
 
 }  // namespace sdt::study_window

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "plot/page.h"
 #include "study_window/study_data.h"
 
 class QComboBox;
@@ -15,6 +16,7 @@ namespace sdt::study_window {
 
 class PlotView;
 class FieldTableModel;
+class FigurePanel;
 class ModelTab;
 class RatingsTab;
 
@@ -45,8 +47,11 @@ public:
     // Shows the next enabled tab (step 1) or the one before (step -1).
     void StepTab(int step);
     bool PlotShown() const;
-    // The figure the Plot tab draws.
+    // The figure the Plot tab draws, with the figure panel's words, names and intervals.
     std::optional<plot::Figure> ShownFigure() const;
+    // The picture asked for in the figure panel: its size and type.
+    plot::PictureSetup ShownSetup() const;
+    FigurePanel* Figure() const { return figurePanel_; }
     QImage PlotImage() const;
     const Analysis& Shown() const { return analysis_; }
     // Significant digits of every table's numbers.
@@ -55,7 +60,7 @@ public:
     RatingsTab* Ratings() const { return ratings_; }
 
 private:
-    void ShowFigure(int index);
+    void ShowFigure();
 
     FieldTableModel* cellsModel_;
     FieldTableModel* summaryModel_;
@@ -68,6 +73,7 @@ private:
     QWidget* plotPage_;
     QComboBox* figureBox_;
     PlotView* plot_;
+    FigurePanel* figurePanel_;
     ModelTab* model_;
     RatingsTab* ratings_;
     Analysis analysis_;

@@ -384,6 +384,161 @@
     </message>
 </context>
 <context>
+    <name>Figure</name>
+    <message>
+        <source>Lambda</source>
+        <translation>ラムダ</translation>
+    </message>
+    <message>
+        <source>hit rate h</source>
+        <translation>ヒット率 h</translation>
+    </message>
+    <message>
+        <source>false-alarm rate f</source>
+        <translation>誤警報率 f</translation>
+    </message>
+    <message>
+        <source>ROC space</source>
+        <translation>ROC 空間</translation>
+    </message>
+    <message>
+        <source>Hit rate (h)</source>
+        <translation>ヒット率 (h)</translation>
+    </message>
+    <message>
+        <source>False-alarm rate (f)</source>
+        <translation>誤警報率 (f)</translation>
+    </message>
+    <message>
+        <source>%1 by condition</source>
+        <translation>条件別の %1</translation>
+    </message>
+    <message>
+        <source>paired t(%1) = %2, %3, dz = %4</source>
+        <translation>対応のある t(%1) = %2, %3, dz = %4</translation>
+    </message>
+    <message>
+        <source>F(%1, %2) = %3, %4, Greenhouse-Geisser ε = %5</source>
+        <translation>F(%1, %2) = %3, %4, グリーンハウス・ガイザーの ε = %5</translation>
+    </message>
+    <message>
+        <source>paired t not defined</source>
+        <translation>対応のある t 検定は定義されません</translation>
+    </message>
+    <message>
+        <source>repeated-measures ANOVA not defined</source>
+        <translation>反復測定分散分析は定義されません</translation>
+    </message>
+    <message>
+        <source> (%1 participants with every condition)</source>
+        <translation>（全条件のそろった参加者 %1 名）</translation>
+    </message>
+    <message>
+        <source>within-participant interval (of the participants with every condition)</source>
+        <translation>参加者内区間（全条件のそろった参加者）</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>区間</translation>
+    </message>
+    <message>
+        <source>mean</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>each participant</source>
+        <translation>各参加者</translation>
+    </message>
+    <message>
+        <source>Black: each condition&apos;s %1 with its %2 %3; %4</source>
+        <translation>黒: 各条件の%1と %2 %3; %4</translation>
+    </message>
+    <message>
+        <source>grey: %1</source>
+        <translation>灰色: %1</translation>
+    </message>
+    <message>
+        <source>the %1 participants&apos; own values are not drawn</source>
+        <translation>参加者 %1 名の個々の値は描いていません</translation>
+    </message>
+    <message>
+        <source>%1 by condition, probit mixed model</source>
+        <translation>条件別の %1（プロビット混合モデル）</translation>
+    </message>
+    <message>
+        <source>equal across conditions: χ²(%1) = %2, %3</source>
+        <translation>条件間で等しい: χ²(%1) = %2, %3</translation>
+    </message>
+    <message>
+        <source>Wald interval</source>
+        <translation>ワルド区間</translation>
+    </message>
+    <message>
+        <source>each participant&apos;s own estimate, shrunk by the model</source>
+        <translation>モデルで縮小推定した各参加者の値</translation>
+    </message>
+    <message>
+        <source>%1, session 1 − session 2</source>
+        <translation>%1、セッション 1 − セッション 2</translation>
+    </message>
+    <message>
+        <source>%1, session 1 − session 2 by %2</source>
+        <translation>%2ごとの %1、セッション 1 − セッション 2</translation>
+    </message>
+    <message>
+        <source>difference in %1</source>
+        <translation>%1 の差</translation>
+    </message>
+    <message>
+        <source>%1 with its %2 interval</source>
+        <translation>%1（%2 区間付き）</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>no difference</source>
+        <translation>差なし</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message>
+        <source>ROC by condition, confidence ratings</source>
+        <translation>条件別の ROC（確信度評定）</translation>
+    </message>
+    <message>
+        <source>points: each criterion&apos;s rates averaged over the participants; curves: each model fitted to the condition&apos;s pooled counts</source>
+        <translation>点: 各判断基準の率の参加者平均; 曲線: 条件ごとに合算した度数に当てはめた各モデル</translation>
+    </message>
+    <message>
+        <source>average over participants</source>
+        <translation>参加者平均</translation>
+    </message>
+    <message>
+        <source>hit rate</source>
+        <translation>ヒット率</translation>
+    </message>
+    <message>
+        <source>false-alarm rate</source>
+        <translation>誤警報率</translation>
+    </message>
+    <message>
+        <source>equal variance</source>
+        <translation>等分散モデル</translation>
+    </message>
+    <message>
+        <source>unequal variance</source>
+        <translation>不等分散モデル</translation>
+    </message>
+    <message>
+        <source>dual process</source>
+        <translation>二過程モデル</translation>
+    </message>
+</context>
+<context>
     <name>Problems</name>
     <message>
         <source>“%1”</source>
@@ -1551,6 +1706,161 @@
     <message>
         <source>No trials of: %1</source>
         <translation>試行なし: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sdt::study_window::FigurePanel</name>
+    <message>
+        <source>As the pane</source>
+        <translation>ペインに合わせる</translation>
+    </message>
+    <message>
+        <source>One journal column (85 mm)</source>
+        <translation>学術誌の 1 段 (85 mm)</translation>
+    </message>
+    <message>
+        <source>Two journal columns (174 mm)</source>
+        <translation>学術誌の 2 段 (174 mm)</translation>
+    </message>
+    <message>
+        <source>Millimetres</source>
+        <translation>ミリメートル指定</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル指定</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no &quot;=&quot;: write NAME=SHOWN; until then the names are the table&apos;s</source>
+        <translation>「%1」に「=」がありません。名前=表示名 の形で書いてください。それまでは表の名前を使います</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a name on each side of &quot;=&quot;; until then the names are the table&apos;s</source>
+        <translation>「%1」は「=」の両側に名前が必要です。それまでは表の名前を使います</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice; until it is given once the names are the table&apos;s</source>
+        <translation>「%1」が 2 回指定されています。1 回にするまでは表の名前を使います</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>サイズ(&amp;Z):</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s size when exported; on paper, the pane shows it in proportion</source>
+        <translation>書き出す図の大きさ。紙の大きさのときは、ペインに同じ比率で表示します</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s width</source>
+        <translation>図の幅</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s height; Automatic keeps the figure&apos;s proportion</source>
+        <translation>図の高さ。自動では図の縦横比を保ちます</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解像度:</translation>
+    </message>
+    <message>
+        <source>Pixels per inch of a PNG picture on paper</source>
+        <translation>紙に印刷する PNG 図の 1 インチあたりのピクセル数</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>Type size:</source>
+        <translation>文字の大きさ:</translation>
+    </message>
+    <message>
+        <source>The tick labels&apos; size in points on paper; the titles are in proportion</source>
+        <translation>紙の上での目盛りラベルの大きさ (ポイント)。見出しはそれに比例します</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>The figure&apos;s own</source>
+        <translation>図の既定</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>表題(&amp;T):</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s title</source>
+        <translation>図の表題</translation>
+    </message>
+    <message>
+        <source>&amp;X axis:</source>
+        <translation>横軸(&amp;X):</translation>
+    </message>
+    <message>
+        <source>The label of the horizontal axis</source>
+        <translation>横軸のラベル</translation>
+    </message>
+    <message>
+        <source>&amp;Y axis:</source>
+        <translation>縦軸(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>The label of the vertical axis</source>
+        <translation>縦軸のラベル</translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation>名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source>low=Easy, high=Hard</source>
+        <translation>low=易, high=難</translation>
+    </message>
+    <message>
+        <source>The names the picture shows for conditions, groups or models: NAME=SHOWN, separated by commas</source>
+        <translation>図に表示する条件・群・モデルの名前。名前=表示名 をカンマで区切って書きます</translation>
+    </message>
+    <message>
+        <source>&amp;Intervals:</source>
+        <translation>区間(&amp;I):</translation>
+    </message>
+    <message>
+        <source>The intervals drawn about the conditions&apos; means</source>
+        <translation>条件の平均のまわりに描く区間</translation>
+    </message>
+    <message>
+        <source>Within participants where they can be</source>
+        <translation>可能なら参加者内</translation>
+    </message>
+    <message>
+        <source>Within participants</source>
+        <translation>参加者内</translation>
+    </message>
+    <message>
+        <source>Between participants</source>
+        <translation>参加者間</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
     </message>
 </context>
 <context>

@@ -423,6 +423,36 @@ TEST_P(StudyRealWindow, ExportsAreTheToolsFiles)
     EXPECT_EQ(written, (std::set<std::string>{"cells.csv", "plot.png", "tests.csv"}));
 }
 
+// An analysis saved with the keyboard, and opened by a new window from the
+// command line, gives the same exports byte for byte.
+TEST_P(StudyRealWindow, AnAnalysisSavedOpensToTheSameExports)
+{
+    const fs::path input = dir_ / kTrialLog.filename();
+    fs::copy_file(kTrialLog, input);
+    fs::create_directories(dir_ / "analyses");
+    fs::create_directories(dir_ / "out");
+    const fs::path analysis = dir_ / "analyses" / "two_conditions.sdtstudy";
+    ASSERT_NO_FATAL_FAILURE(Launch({input.string()}));
+    ASSERT_TRUE(WaitForTitle(kTitle)) << "shown: " << Title();
+    // The Analysis box's first control is the correction.
+    Key("alt+a");
+    Key("Down");
+    Key("alt+t");
+    std::string corrected;
+    ASSERT_NO_FATAL_FAILURE(corrected = Export("Export a table", dir_ / "out" / "tests.csv"));
+    ASSERT_NE(corrected, Bytes(expected_ / "group" / "tests.csv")) << "the correction was not chosen";
+    ASSERT_NO_FATAL_FAILURE(ChooseFile("ctrl+shift+s", "Save the analysis", analysis));
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(analysis); }, 5s)) << "no analysis written";
+
+    Stop(app_);
+    ASSERT_NO_FATAL_FAILURE(Launch({analysis.string()}));
+    ASSERT_TRUE(WaitForTitle(kTitle)) << "shown: " << Title();
+    Key("alt+t");
+    std::string reopened;
+    ASSERT_NO_FATAL_FAILURE(reopened = Export("Export a table", dir_ / "out" / "reopened.csv"));
+    EXPECT_EQ(reopened, corrected);
+}
+
 // Esc stops a long reading: the file is let go before its end, the table
 // shown before stays, and the window takes the next table.
 TEST_P(StudyRealWindow, CancelledReadingKeepsTheTableShown)

@@ -6,6 +6,7 @@
 
 #include "plot/axes.h"
 #include "plot/draw.h"
+#include "runs/fill_places.h"
 
 namespace sdt::plot {
 
@@ -64,11 +65,12 @@ void Draw(Canvas& canvas, const ConditionsFigure& figure)
         widest = std::max(widest, canvas.TextWidth(QString::fromStdString(name), kTickSize));
     }
     const bool upright = widest > slot - 2 * u;
+    const std::string participants = figure.participantsDrawn
+                                         ? runs::FillPlaces(figure.drawnNote, {figure.participant})
+                                         : runs::FillPlaces(figure.notDrawnNote,
+                                                            {std::to_string(figure.participantCount)});
     const QString legend = QString::fromStdString(
-        "Black: each condition's " + figure.estimate + " with its " + figure.level + " " + figure.interval + "; " +
-        (figure.participantsDrawn
-             ? "grey: " + figure.participant
-             : "the " + std::to_string(figure.participantCount) + " participants' own values are not drawn"));
+        runs::FillPlaces(figure.legend, {figure.estimate, figure.level, figure.interval, participants}));
     const QStringList legendLines = LinesToFit(canvas, legend, kTickSize, area.width() - 2 * kGap * u);
     double legendSize = kTickSize;
     for (const QString& line : legendLines) {

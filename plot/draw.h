@@ -16,6 +16,8 @@ void Draw(Canvas& canvas, const Figure& figure);
 
 // What the figure shows, for those who cannot see it (the SVG's <desc>):
 // its title, what it holds, and each axis's quantity and range as drawn.
+// Its own joining words stay English in every face: the figure's words
+// (title, axes, captions) come in as the face gave them.
 std::string Describe(const RocFigure& figure);
 std::string Describe(const ConditionsFigure& figure);
 std::string Describe(const ForestFigure& figure);

@@ -21,6 +21,7 @@ struct RocFigure {
     std::vector<std::string> series;
     std::vector<Point> points;
     std::string xLabel{}, yLabel{};  // empty: the rates' own names
+    std::string hitName = "Hit rate (h)", falseAlarmName = "False-alarm rate (f)";
 };
 
 // One index across conditions: each participant's values joined, each
@@ -49,6 +50,10 @@ struct ConditionsFigure {
     bool participantsDrawn = true;
     std::size_t participantCount = 0;
     std::string xLabel{};  // under the conditions' names; empty: none
+    // The caption's patterns: estimate, level, interval, then what the grey lines are or why there are none.
+    std::string legend = "Black: each condition's %1 with its %2 %3; %4";
+    std::string drawnNote = "grey: %1";                                          // %1: participant
+    std::string notDrawnNote = "the %1 participants' own values are not drawn";  // %1: their count
 };
 
 // One line per row: a difference with its interval, or why there is none.
@@ -65,6 +70,8 @@ struct ForestFigure {
     std::size_t rowsNotHeld = 0;  // rows of the table past those held: too many to draw
     std::string xLabel{};         // in place of the axis label and its level; empty: those
     std::string yLabel{};         // beside the rows' labels; empty: none
+    // The axis's name where xLabel is empty: %1 the axis label, %2 the level.
+    std::string axisWithLevel = "%1 with its %2 interval";
 };
 
 // Confidence ratings: for each condition the average ROC over participants
@@ -87,6 +94,8 @@ struct RatingRocFigure {
     std::string caption;  // what the points and the curves are of
     std::vector<Panel> panels;
     std::string xLabel{}, yLabel{};  // the ROC row's; empty: the rates' own names
+    std::string hitName = "hit rate", falseAlarmName = "false-alarm rate";
+    std::string pointsName = "average over participants";  // the points' name in the legend
 };
 
 using Figure = std::variant<RocFigure, ConditionsFigure, ForestFigure, RatingRocFigure>;

@@ -4,6 +4,7 @@
 
 #include "plot/axes.h"
 #include "plot/draw.h"
+#include "runs/fill_places.h"
 
 namespace sdt::plot {
 
@@ -50,10 +51,10 @@ void Draw(Canvas& canvas, const ForestFigure& figure)
         canvas.UpwardText({area.left() + kGap * u + canvas.TextHeight(kLabelSize), plot.center().y()},
                           QString::fromStdString(figure.yLabel), kLabelSize);
     }
-    DrawBottomAxis(
-        canvas, plot, x,
-        QString::fromStdString(figure.xLabel.empty() ? figure.axisLabel + " with its " + figure.level + " interval"
-                                                     : figure.xLabel));
+    DrawBottomAxis(canvas, plot, x,
+                   QString::fromStdString(figure.xLabel.empty()
+                                              ? runs::FillPlaces(figure.axisWithLevel, {figure.axisLabel, figure.level})
+                                              : figure.xLabel));
     const auto xOf = [&](double v) { return Map(v, x, plot.left(), plot.right()); };
     canvas.Line({xOf(0), plot.top()}, {xOf(0), plot.bottom()}, QColor(0x66, 0x66, 0x66), 0.8, Qt::DashLine);
     for (std::size_t r = 0; r < figure.rows.size(); ++r) {

@@ -40,9 +40,10 @@ void Draw(Canvas& canvas, const RatingRocFigure& figure)
     const QColor curveColours[] = {QColor(0x00, 0x00, 0x00), QColor(0xD5, 0x5E, 0x00), QColor(0x00, 0x72, 0xB2)};
     const Qt::PenStyle curveStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
     const QColor pointColour(0x33, 0x33, 0x33);
-    const QString pointsName = "average over participants";
-    const QString hitName = figure.yLabel.empty() ? "hit rate" : QString::fromStdString(figure.yLabel);
-    const QString falseAlarmName = figure.xLabel.empty() ? "false-alarm rate" : QString::fromStdString(figure.xLabel);
+    const QString pointsName = QString::fromStdString(figure.pointsName);
+    const QString hitName = QString::fromStdString(figure.yLabel.empty() ? figure.hitName : figure.yLabel);
+    const QString falseAlarmName = QString::fromStdString(figure.xLabel.empty() ? figure.falseAlarmName
+                                                                                : figure.xLabel);
     double legendWidth = (kMarker + kGap) * u + canvas.TextWidth(pointsName, kLabelSize);
     for (std::size_t c = 0; c < curves; ++c) {
         legendWidth += (3 * kGap + 16 + kGap) * u +

@@ -74,9 +74,9 @@ void Draw(Canvas& canvas, const RocFigure& figure)
     const double spare = area.right() - kGap * u - (left + side + legend);
     const QRectF plot(left + std::max(0.0, spare / 2), top, side, side);
 
-    DrawValueAxis(canvas, plot, unit, figure.yLabel.empty() ? "Hit rate (h)" : QString::fromStdString(figure.yLabel));
+    DrawValueAxis(canvas, plot, unit, QString::fromStdString(figure.yLabel.empty() ? figure.hitName : figure.yLabel));
     DrawBottomAxis(canvas, plot, unit,
-                   figure.xLabel.empty() ? "False-alarm rate (f)" : QString::fromStdString(figure.xLabel));
+                   QString::fromStdString(figure.xLabel.empty() ? figure.falseAlarmName : figure.xLabel));
     const auto at = [&](double f, double h) {
         return QPointF(Map(f, unit, plot.left(), plot.right()), Map(h, unit, plot.bottom(), plot.top()));
     };

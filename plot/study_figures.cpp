@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "analysis/study/number_text.h"
+#include "runs/fill_places.h"
 
 namespace sdt::plot {
 
@@ -17,51 +18,61 @@ std::string Df(const std::optional<long double>& df) { return study::DegreesOfFr
 
 // The within test in one line, as a paper's figure caption gives it; where
 // participants lacked a condition, the number it took.
-std::string WithinText(const group::IndexAnalysis& analysis)
+std::string WithinText(const group::IndexAnalysis& analysis, const FigureWords::Conditions& words)
 {
     const std::string taken = analysis.leftOut.empty()
                                   ? ""
-                                  : " (" + std::to_string(analysis.complete) + " participants with every condition)";
+                                  : runs::FillPlaces(words.taken, {std::to_string(analysis.complete)});
     for (const group::NamedTest& t : analysis.within) {
         const group::TestResult& r = t.result;
         const bool paired = t.kind == group::TestKind::PairedT;
         const bool anova = t.kind == group::TestKind::RepeatedAnova;
         if (!paired && !anova) continue;
-        const std::string name = paired ? "paired t" : "repeated-measures ANOVA";
-        if (r.undefined || !r.p) return name + " not defined" + taken;
+        if (r.undefined || !r.p) return (paired ? words.pairedTUndefined : words.repeatedAnovaUndefined) + taken;
         if (paired) {
-            return "paired t(" + Df(r.df1) + ") = " + Short(*r.statistic) + ", " + PText(*r.p) +
-                   ", dz = " + Short(*r.effect) + taken;
+            return runs::FillPlaces(words.pairedT, {Df(r.df1), Short(*r.statistic), PText(*r.p), Short(*r.effect)}) +
+                   taken;
         }
-        return "F(" + Df(r.df1) + ", " + Df(r.df2) + ") = " + Short(*r.statistic) + ", " + PText(*r.p) +
-               ", Greenhouse-Geisser \u03b5 = " + Short(*r.epsilon) + taken;
+        return runs::FillPlaces(words.repeatedAnova,
+                                {Df(r.df1), Df(r.df2), Short(*r.statistic), PText(*r.p), Short(*r.epsilon)}) +
+               taken;
     }
     return {};
 }
 
 std::string LevelText(long double level) { return study::PercentText(level) + "%"; }
 
+// The caption's words, the same for either conditions picture.
+void SetCaptionWords(ConditionsFigure& figure, const FigureWords::Conditions& words)
+{
+    figure.legend = words.legend;
+    figure.drawnNote = words.drawnNote;
+    figure.notDrawnNote = words.notDrawnNote;
+}
+
 }  // namespace
 
-std::string IndexSymbol(group::GroupIndex index)
+std::string IndexSymbol(group::GroupIndex index, const FigureWords& words)
 {
     switch (index) {
     case group::GroupIndex::DPrime: return "d\u2032";
     case group::GroupIndex::C: return "c";
     case group::GroupIndex::LnBeta: return "ln \u03b2";
-    case group::GroupIndex::Lambda: return "Lambda";
+    case group::GroupIndex::Lambda: return words.lambda;
     case group::GroupIndex::APrime: return "A\u2032";
     case group::GroupIndex::BDoublePrime: return "B\u2033";
-    case group::GroupIndex::H: return "hit rate h";
-    case group::GroupIndex::F: return "false-alarm rate f";
+    case group::GroupIndex::H: return words.hitRate;
+    case group::GroupIndex::F: return words.falseAlarmRate;
     }
     return {};
 }
 
-RocFigure RocOf(const runs::StudyCells& study)
+RocFigure RocOf(const runs::StudyCells& study, const FigureWords& words)
 {
     RocFigure figure;
-    figure.title = "ROC space";
+    figure.title = words.roc.title;
+    figure.hitName = words.roc.hitName;
+    figure.falseAlarmName = words.roc.falseAlarmName;
     for (std::size_t c = 0; c < study.conditions.size(); ++c) figure.series.push_back(Elided(study.ConditionLabel(c)));
     for (std::size_t i = 0; i < study.results.size(); ++i) {
         if (!study.results[i].indices) continue;
@@ -80,16 +91,19 @@ Intervals DefaultIntervals(const runs::IndexResult& result)
 }
 
 ConditionsFigure ConditionsOf(const runs::StudyCells& study, const runs::IndexResult& result, long double level,
-                              Intervals intervals)
+                              Intervals intervals, const FigureWords& words)
 {
     const group::IndexData& data = result.data;
     ConditionsFigure figure;
-    figure.axisLabel = IndexSymbol(result.index);
-    figure.title = figure.axisLabel + " by condition";
-    figure.subtitle = WithinText(result.analysis);
+    figure.axisLabel = IndexSymbol(result.index, words);
+    figure.title = runs::FillPlaces(words.conditions.title, {figure.axisLabel});
+    figure.subtitle = WithinText(result.analysis, words.conditions);
     figure.level = LevelText(level);
     const bool within = intervals == Intervals::Within;
-    figure.interval = within ? "within-participant interval (of the participants with every condition)" : "interval";
+    figure.interval = within ? words.conditions.withinInterval : words.conditions.betweenInterval;
+    figure.estimate = words.conditions.mean;
+    figure.participant = words.conditions.eachParticipant;
+    SetCaptionWords(figure, words.conditions);
     for (std::size_t c = 0; c < data.conditions.size(); ++c)
         figure.conditions.push_back(Elided(study.ConditionLabel(c)));
     figure.participantCount = data.participants.size();
@@ -123,22 +137,23 @@ ConditionsFigure ConditionsOf(const runs::StudyCells& study, const runs::IndexRe
     return figure;
 }
 
-ConditionsFigure ModelConditionsOf(const runs::ModelRun& run, model::Parameter parameter)
+ConditionsFigure ModelConditionsOf(const runs::ModelRun& run, model::Parameter parameter, const FigureWords& words)
 {
     ConditionsFigure figure;
     const bool sensitivity = parameter == model::Parameter::Sensitivity;
     figure.axisLabel = sensitivity ? "d\u2032" : "c";
-    figure.title = figure.axisLabel + " by condition, probit mixed model";
+    figure.title = runs::FillPlaces(words.model.title, {figure.axisLabel});
     for (const model::LikelihoodRatio& t : run.analysis.tests) {
         if (t.parameter != parameter || t.term != model::ModelTerm::Condition) continue;
-        figure.subtitle = "equal across conditions: \u03c7\u00b2(" + study::ShortestText(t.df) +
-                          ") = " + study::NumberText(t.chiSquare, 3) + ", " +
-                          (t.p < 0.001L ? "p < 0.001" : "p = " + study::NumberText(t.p, 2));
+        figure.subtitle = runs::FillPlaces(words.model.test,
+                                           {study::ShortestText(t.df), study::NumberText(t.chiSquare, 3),
+                                            t.p < 0.001L ? "p < 0.001" : "p = " + study::NumberText(t.p, 2)});
     }
     figure.level = LevelText(run.level);
-    figure.interval = "Wald interval";
+    figure.interval = words.model.interval;
     figure.estimate = sensitivity ? "d\u2032" : "c";
-    figure.participant = "each participant's own estimate, shrunk by the model";
+    figure.participant = words.model.eachParticipant;
+    SetCaptionWords(figure, words.conditions);
     const model::ModelData& d = run.data;
     for (std::size_t c = 0; c < d.conditions; ++c) figure.conditions.push_back(Elided(run.study.ConditionLabel(c)));
     figure.participantCount = d.participants;
@@ -182,17 +197,19 @@ ConditionsFigure ModelConditionsOf(const runs::ModelRun& run, model::Parameter p
 }
 
 ForestFigure ForestOf(const std::vector<runs::StudyRowResult>& rows, group::GroupIndex index, long double level,
-                      const std::string& labelColumn, std::size_t tableRows)
+                      const std::string& labelColumn, std::size_t tableRows, const FigureWords& words)
 {
-    const std::string symbol = IndexSymbol(index);
+    const std::string symbol = IndexSymbol(index, words);
     ForestFigure figure;
-    figure.title = symbol + ", session 1 \u2212 session 2" + (labelColumn.empty() ? "" : " by " + Elided(labelColumn));
-    figure.axisLabel = "difference in " + symbol;
+    figure.title = labelColumn.empty() ? runs::FillPlaces(words.forest.title, {symbol})
+                                       : runs::FillPlaces(words.forest.titleBy, {symbol, Elided(labelColumn)});
+    figure.axisLabel = runs::FillPlaces(words.forest.axis, {symbol});
+    figure.axisWithLevel = words.forest.axisWithLevel;
     figure.level = LevelText(level);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const runs::StudyRowResult& r = rows[i];
         ForestFigure::Row row;
-        row.label = r.Label().empty() ? "row " + std::to_string(i + 1) : Elided(r.Label());
+        row.label = r.Label().empty() ? runs::FillPlaces(words.forest.row, {std::to_string(i + 1)}) : Elided(r.Label());
         const study::IndexComparison* comparison = nullptr;
         if (r.row) {
             switch (index) {
@@ -208,7 +225,9 @@ ForestFigure ForestOf(const std::vector<runs::StudyRowResult>& rows, group::Grou
             if (comparison->lo) row.lo = static_cast<double>(*comparison->lo);
             if (comparison->hi) row.hi = static_cast<double>(*comparison->hi);
         } else {
-            row.error = r.verdict.code.empty() ? "no difference" : "error: " + r.verdict.code;
+            row.error = r.verdict.code.empty()
+                            ? words.forest.noDifference
+                            : runs::FillPlaces(words.forest.error, {words.forest.verdict(r.verdict)});
         }
         figure.rows.push_back(std::move(row));
     }
@@ -220,10 +239,20 @@ namespace {
 
 double UpperTail(double z) { return 0.5 * std::erfc(z / std::sqrt(2.0)); }
 
-// A fitted model's ROC, from the strictest criterion to the most lenient.
-RatingRocFigure::Curve CurveOf(const ratings::RatingFit& fit)
+std::string ModelName(ratings::RatingModel model, const FigureWords::Ratings& words)
 {
-    RatingRocFigure::Curve curve{std::string(runs::RatingModelName(fit.model)), {}};
+    switch (model) {
+    case ratings::RatingModel::EqualVariance: return words.equalVariance;
+    case ratings::RatingModel::UnequalVariance: return words.unequalVariance;
+    case ratings::RatingModel::DualProcess: return words.dualProcess;
+    }
+    return {};
+}
+
+// A fitted model's ROC, from the strictest criterion to the most lenient.
+RatingRocFigure::Curve CurveOf(const ratings::RatingFit& fit, const FigureWords::Ratings& words)
+{
+    RatingRocFigure::Curve curve{ModelName(fit.model, words), {}};
     const auto shape = [&](std::size_t i) { return static_cast<double>(fit.shapes[i]); };
     for (double t = 6; t >= -6; t -= 0.04) {
         double h = 0;
@@ -239,10 +268,13 @@ RatingRocFigure::Curve CurveOf(const ratings::RatingFit& fit)
 
 }  // namespace
 
-RatingRocFigure RatingRocOf(const runs::RocRun& run)
+RatingRocFigure RatingRocOf(const runs::RocRun& run, const FigureWords& words)
 {
     RatingRocFigure figure;
-    figure.title = "ROC by condition, confidence ratings";
+    figure.title = words.ratings.title;
+    figure.pointsName = words.ratings.points;
+    figure.hitName = words.ratings.hitName;
+    figure.falseAlarmName = words.ratings.falseAlarmName;
     const runs::StudyCells& study = run.study;
     const std::size_t levels = study.cells.ratingLevels.size();
     for (std::size_t c = 0; c < study.conditions.size(); ++c) {
@@ -269,14 +301,12 @@ RatingRocFigure RatingRocOf(const runs::RocRun& run)
             }
             for (ratings::RatingModel model : ratings::kRatingModels) {
                 const ratings::RatingFit fit = ratings::FitRatingModel(model, pooled);
-                if (fit.Estimated()) panel.curves.push_back(CurveOf(fit));
+                if (fit.Estimated()) panel.curves.push_back(CurveOf(fit, words.ratings));
             }
         }
         figure.panels.push_back(std::move(panel));
     }
-    figure.caption =
-        "points: each criterion's rates averaged over the participants; curves: each model fitted to "
-        "the condition's pooled counts";
+    figure.caption = words.ratings.caption;
     return figure;
 }
 

@@ -18,6 +18,7 @@
 #include "plot/study_figures.h"
 #include "runs/cells_table.h"
 #include "runs/roles.h"
+#include "study_window/figure_words.h"
 #include "study_window/problem_words.h"
 #include "table/columns.h"
 #include "table/output_table.h"
@@ -215,9 +216,9 @@ void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Anal
     out.summary = Shown(run->SummaryTable(), cells.dialect.decimal);
     out.tests = Shown(run->TestsTable(), cells.dialect.decimal);
     out.report = run->report;
-    out.figures.push_back(
-        plot::ConditionsOf(run->study, run->Drawn(), options.settings.level, plot::DefaultIntervals(run->Drawn())));
-    out.figures.push_back(plot::RocOf(run->study));
+    out.figures.push_back(plot::ConditionsOf(run->study, run->Drawn(), options.settings.level,
+                                             plot::DefaultIntervals(run->Drawn()), FigureWordsOfTheWindow()));
+    out.figures.push_back(plot::RocOf(run->study, FigureWordsOfTheWindow()));
     ReadingNotes(cells, out.messages);
     out.messageRows.assign(static_cast<std::size_t>(out.messages.size()), -1);
     for (std::size_t i = 0; i < run->study.results.size(); ++i) {
@@ -264,7 +265,7 @@ void AnalyzeRatings(const runs::Cells& cells, const AnalysisOptions& options, An
         case runs::RocProblem::NoRatings: out.messages << Problems::tr("No ratings were read."); break;
         }
     } else {
-        out.figures.push_back(plot::RatingRocOf(*run));
+        out.figures.push_back(plot::RatingRocOf(*run, FigureWordsOfTheWindow()));
     }
     out.ratings = std::move(run);
 }
@@ -372,7 +373,8 @@ Analysis Analyze(const Loaded& loaded, const AnalysisOptions& options, Progress&
                               options.plotted == group::GroupIndex::LnBeta;
         const group::GroupIndex drawn = compared ? options.plotted : group::GroupIndex::DPrime;
         out.figures.push_back(plot::ForestOf(rows, drawn, options.settings.level,
-                                             passThroughNames.empty() ? std::string() : passThroughNames[0]));
+                                             passThroughNames.empty() ? std::string() : passThroughNames[0], 0,
+                                             FigureWordsOfTheWindow()));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const runs::StudyRowResult& row = rows[i];
             if (row.verdict.code.empty()) continue;

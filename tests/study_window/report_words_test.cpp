@@ -8,7 +8,6 @@
 #include <QTranslator>
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "study_window/problem_words.h"
 #include "study_window/report_words.h"
 #include "tests/read_file.h"
+#include "tests/study_window/english_words.h"
 
 namespace sdt::study_window {
 namespace {
@@ -81,28 +81,6 @@ TEST(WindowReportWords, EnglishIsTheTerminalsButForTheAdvice)
     EXPECT_NE(expected.group[4].find(terminal.keepRatesAtBound), std::string::npos) << expected.group[4];
     EXPECT_NE(expected.model[4].find(terminal.simplerRandomEffects), std::string::npos) << expected.model[4];
     EXPECT_NE(std::find(expected.ratings.begin(), expected.ratings.end(), "AUC (trapezoids)"), expected.ratings.end());
-}
-
-// Symbols and units a Japanese text keeps in Latin letters.
-const std::set<std::string> kSymbols = {"ANOVA", "AUC", "ROC",  "zROC", "AIC",      "BIC",       "SD", "SE",
-                                        "CSV",   "NA",  "JSON", "json", "sdtstudy", "sdtreport", "UTF"};
-
-// Each run of three or more ASCII letters that is neither a symbol nor one of `values`.
-std::vector<std::string> EnglishWords(const std::string& text, const std::set<std::string>& values)
-{
-    std::vector<std::string> words;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t end = i;
-        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
-        if (end == i) {
-            ++i;
-            continue;
-        }
-        const std::string word = text.substr(i, end - i);
-        if (word.size() >= 3 && !kSymbols.count(word) && !values.count(word)) words.push_back(word);
-        i = end;
-    }
-    return words;
 }
 
 void ExpectNoEnglish(const std::vector<std::string>& lines, const std::set<std::string>& values)

@@ -27,6 +27,13 @@ constexpr Coded<char> kDecimals[] = {{'.', "point"}, {',', "comma"}};
 constexpr Coded<runs::MissingResponse> kMissing[] = {{runs::MissingResponse::Refuse, "set-aside"},
                                                      {runs::MissingResponse::Skip, "skip"},
                                                      {runs::MissingResponse::No, "no"}};
+constexpr Coded<FigureChoices::Size> kSizes[] = {{FigureChoices::Size::Pane, "pane"},
+                                                 {FigureChoices::Size::OneColumn, "one-column"},
+                                                 {FigureChoices::Size::TwoColumns, "two-columns"},
+                                                 {FigureChoices::Size::Millimetres, "millimetres"},
+                                                 {FigureChoices::Size::Pixels, "pixels"}};
+constexpr Coded<plot::Intervals> kIntervals[] = {{plot::Intervals::Within, "within"},
+                                                 {plot::Intervals::Between, "between"}};
 constexpr Coded<study::Correction> kCorrections[] = {
     {study::Correction::None, "none"}, {study::Correction::LogLinear, "loglinear"}, {study::Correction::Half, "half"}};
 
@@ -90,8 +97,82 @@ QByteArray AnalysisFileText(const SavedAnalysis& analysis, const QString& analys
     for (group::GroupIndex index : c.indices) indices.append(Code(group::IndexCode(index)));
     file["indices"] = indices;
     file["plotted"] = Code(group::IndexCode(c.plotted));
+    const FigureChoices& f = analysis.figure;
+    QJsonObject picture;
+    picture["size"] = CodeOf(kSizes, f.size);
+    if (f.size == FigureChoices::Size::Millimetres || f.size == FigureChoices::Size::Pixels) {
+        picture["width"] = f.width;
+        picture["height"] = f.height;
+    }
+    picture["dpi"] = f.dpi;
+    picture["typeSize"] = f.fontSize;
+    picture["title"] = Utf8(f.title);
+    picture["xLabel"] = Utf8(f.xLabel);
+    picture["yLabel"] = Utf8(f.yLabel);
+    picture["names"] = Utf8(f.names);
+    if (f.intervals) picture["intervals"] = CodeOf(kIntervals, *f.intervals);
+    file["picture"] = picture;
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
+
+namespace {
+
+AnalysisFileFault BadValue(const QString& field, const QJsonValue& value)
+{
+    const QString shown =
+        value.isString()
+            ? value.toString()
+            : QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    return AnalysisFileFault{AnalysisFileFault::Kind::BadValue, field.toStdString(), shown.toStdString()};
+}
+
+// The picture's settings; a field left out keeps the window's own.
+std::optional<AnalysisFileFault> ReadPicture(const QJsonValue& value, FigureChoices& f)
+{
+    if (value.isUndefined()) return std::nullopt;
+    if (!value.isObject()) return BadValue("picture", value);
+    const QJsonObject picture = value.toObject();
+    const auto field = [&](const char* name) { return picture.value(QLatin1String(name)); };
+    const auto bad = [&](const char* name) { return BadValue(QLatin1String("picture.") + name, field(name)); };
+    if (!field("size").isUndefined()) {
+        const auto size = ValueOf(kSizes, field("size").toString());
+        if (!size) return bad("size");
+        f.size = *size;
+    }
+    const struct {
+        const char* name;
+        double low, high;
+        double* into;
+    } numbers[] = {{"width", 0, plot::kMostPixels, &f.width},
+                   {"height", 0, plot::kMostPixels, &f.height},
+                   {"typeSize", 0, 72, &f.fontSize}};
+    for (const auto& n : numbers) {
+        if (field(n.name).isUndefined()) continue;
+        const double x = field(n.name).toDouble(-1);
+        if (!field(n.name).isDouble() || !(x >= n.low && x <= n.high)) return bad(n.name);
+        *n.into = x;
+    }
+    if (!field("dpi").isUndefined()) {
+        const double dpi = field("dpi").toDouble(-1);
+        if (!field("dpi").isDouble() || !(dpi >= 72 && dpi <= 2400) || dpi != std::floor(dpi)) return bad("dpi");
+        f.dpi = static_cast<int>(dpi);
+    }
+    const std::pair<const char*, std::string*> texts[] = {
+        {"title", &f.title}, {"xLabel", &f.xLabel}, {"yLabel", &f.yLabel}, {"names", &f.names}};
+    for (const auto& [name, into] : texts) {
+        if (field(name).isUndefined()) continue;
+        if (!field(name).isString()) return bad(name);
+        *into = field(name).toString().toStdString();
+    }
+    if (!field("intervals").isUndefined()) {
+        const auto intervals = ValueOf(kIntervals, field("intervals").toString());
+        if (!intervals) return bad("intervals");
+        f.intervals = *intervals;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray& text, const QString& analysisPath)
 {
@@ -106,14 +187,6 @@ std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray
     if (version != kAnalysisFileVersion) {
         return AnalysisFileFault{AnalysisFileFault::Kind::NewerVersion, {}, QString::number(version).toStdString()};
     }
-    const auto bad = [](const QString& field, const QJsonValue& value) {
-        const QString shown =
-            value.isString()
-                ? value.toString()
-                : QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
-        return AnalysisFileFault{AnalysisFileFault::Kind::BadValue, field.toStdString(), shown.toStdString()};
-    };
-
     SavedAnalysis analysis;
     PanelChoices& c = analysis.choices;
     if (file.value("table").isString() && !file.value("table").toString().isEmpty()) {
@@ -130,7 +203,7 @@ std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray
     for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
         const QString role = Code(runs::RoleCode(static_cast<runs::Role>(i)));
         const QJsonValue column = roles.value(role);
-        if (!column.isUndefined() && !column.isString()) return bad("roles." + role, column);
+        if (!column.isUndefined() && !column.isString()) return BadValue("roles." + role, column);
         c.roles[i].column = column.toString().toStdString();
         c.roles[i].none = none.contains(role);
     }
@@ -140,7 +213,7 @@ std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray
         const QJsonValue value = file.value(QLatin1String(field));
         if (value.isUndefined()) return std::nullopt;
         const auto read = ValueOf(codes, value.toString());
-        if (!read) return bad(QLatin1String(field), value);
+        if (!read) return BadValue(QLatin1String(field), value);
         into = *read;
         return std::nullopt;
     };
@@ -157,30 +230,31 @@ std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray
     for (const auto& [field, into] : texts) {
         const QJsonValue value = file.value(QLatin1String(field));
         if (value.isUndefined()) continue;
-        if (!value.isString()) return bad(QLatin1String(field), value);
+        if (!value.isString()) return BadValue(QLatin1String(field), value);
         *into = value.toString().toStdString();
     }
 
     if (const QJsonValue level = file.value("level"); !level.isUndefined()) {
         // The window's range: 50.0 % to 99.9 %, in tenths.
         const double tenths = level.toDouble(-1) * 1000.0;
-        if (!level.isDouble() || !(tenths >= 499.5 && tenths <= 999.5)) return bad("level", level);
+        if (!level.isDouble() || !(tenths >= 499.5 && tenths <= 999.5)) return BadValue("level", level);
         c.levelTenths = static_cast<int>(std::lround(tenths));
     }
     if (const QJsonValue indices = file.value("indices"); !indices.isUndefined()) {
-        if (!indices.isArray()) return bad("indices", indices);
+        if (!indices.isArray()) return BadValue("indices", indices);
         c.indices.clear();
         for (const QJsonValue& code : indices.toArray()) {
             const std::optional<group::GroupIndex> index = group::IndexNamed(code.toString().toStdString());
-            if (!index) return bad("indices", code);
+            if (!index) return BadValue("indices", code);
             if (std::find(c.indices.begin(), c.indices.end(), *index) == c.indices.end()) c.indices.push_back(*index);
         }
     }
     if (const QJsonValue plotted = file.value("plotted"); !plotted.isUndefined()) {
         const std::optional<group::GroupIndex> index = group::IndexNamed(plotted.toString().toStdString());
-        if (!index) return bad("plotted", plotted);
+        if (!index) return BadValue("plotted", plotted);
         c.plotted = *index;
     }
+    if (auto fault = ReadPicture(file.value("picture"), analysis.figure)) return *fault;
     return analysis;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "study_window/figure_choices.h"
 #include "study_window/panel_choices.h"
 
 // An analysis as a small JSON file: the table it reads and every choice
@@ -18,6 +19,7 @@ struct SavedAnalysis {
     QString table;       // the table's file, absolute; empty where the cells were pasted
     std::string pasted;  // the pasted cells themselves
     PanelChoices choices;
+    FigureChoices figure;
 
     bool operator==(const SavedAnalysis&) const = default;
 };

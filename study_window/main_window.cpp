@@ -324,6 +324,7 @@ void StudyWindow::OpenAnalysis(const QString& path)
     const SavedAnalysis& analysis = std::get<SavedAnalysis>(read);
     AddRecent(path);
     openedChoices_ = analysis.choices;
+    results_->Figure()->SetChoices(analysis.figure);
     Load(analysis.table.isEmpty() ? Source{{}, analysis.pasted} : Source{FileSystemPath(analysis.table), {}});
 }
 
@@ -331,7 +332,8 @@ bool StudyWindow::SaveAnalysis(const QString& path)
 {
     if (!loaded_) return false;
     const SavedAnalysis analysis{source_.path.empty() ? QString() : QFile::decodeName(source_.path.c_str()),
-                                 source_.path.empty() ? source_.text : std::string(), options_->Choices()};
+                                 source_.path.empty() ? source_.text : std::string(), options_->Choices(),
+                                 results_->Figure()->Choices()};
     const QByteArray text = AnalysisFileText(analysis, path);
     if (!WriteExport(path, [&](const std::string& file) { io::WriteFileBytes(file, text.toStdString()); }))
         return false;

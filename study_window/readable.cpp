@@ -69,6 +69,31 @@ QString TestName(group::TestKind kind)
     return {};
 }
 
+QString CorrectionName(study::Correction correction)
+{
+    switch (correction) {
+    case study::Correction::None: return QCoreApplication::translate("ColumnTitle", "none");
+    case study::Correction::Half: return QCoreApplication::translate("ColumnTitle", "half a trial");
+    case study::Correction::LogLinear: return QCoreApplication::translate("ColumnTitle", "log-linear");
+    }
+    return {};
+}
+
+QString MethodName(group::Method method)
+{
+    switch (method) {
+    case group::Method::None: return {};
+    case group::Method::Exact: return QCoreApplication::translate("ColumnTitle", "exact");
+    case group::Method::NormalCorrected:
+        return QCoreApplication::translate("ColumnTitle", "normal approximation, tie and continuity corrected");
+    }
+    return {};
+}
+
+constexpr study::Correction kCorrections[] = {study::Correction::None, study::Correction::Half,
+                                              study::Correction::LogLinear};
+constexpr group::Method kMethods[] = {group::Method::Exact, group::Method::NormalCorrected};
+
 constexpr group::TestKind kTestKinds[] = {group::TestKind::PairedT,          group::TestKind::Wilcoxon,
                                           group::TestKind::RepeatedAnova,    group::TestKind::Friedman,
                                           group::TestKind::PairwiseT,        group::TestKind::WelchT,
@@ -275,6 +300,16 @@ QString ShownText(const QString& text, const QString& column, long double level)
         }
         for (ratings::MetaState state : kMetaStates) {
             if (Is(text, runs::MetaStateCode(state))) return MetaStateName(state);
+        }
+    }
+    if (column == "correction") {
+        for (study::Correction correction : kCorrections) {
+            if (Is(text, study::CorrectionCode(correction))) return CorrectionName(correction);
+        }
+    }
+    if (column == "method") {
+        for (group::Method method : kMethods) {
+            if (Is(text, group::MethodCode(method))) return MethodName(method);
         }
     }
     if (column == "index") {

@@ -14,7 +14,8 @@ class Report {
 
 std::string Words(const QString& text) { return text.toStdString(); }
 
-// An incomplete cell in brief; in English, the code its table writes.
+}  // namespace
+
 QString VerdictWord(const runs::RowVerdict& verdict)
 {
     using study::InputErrorKind;
@@ -42,8 +43,6 @@ QString VerdictWord(const runs::RowVerdict& verdict)
     }
     return QString::fromStdString(verdict.code);
 }
-
-}  // namespace
 
 runs::ReportWords ReportWordsOfTheWindow()
 {

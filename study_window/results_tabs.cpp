@@ -16,6 +16,7 @@
 #include "plot/render.h"
 #include "plot/study_figures.h"
 #include "study_window/figure_panel.h"
+#include "study_window/figure_words.h"
 #include "study_window/model_tab.h"
 #include "study_window/plot_view.h"
 #include "study_window/ratings_tab.h"
@@ -264,7 +265,8 @@ std::optional<plot::Figure> ResultsTabs::ShownFigure() const
     plot::Figure figure = analysis_.figures[static_cast<std::size_t>(index)];
     const FigureChoices choices = figurePanel_->Choices();
     if (choices.intervals && analysis_.run && std::holds_alternative<plot::ConditionsFigure>(figure)) {
-        figure = plot::ConditionsOf(analysis_.run->study, analysis_.run->Drawn(), analysis_.level, *choices.intervals);
+        figure = plot::ConditionsOf(analysis_.run->study, analysis_.run->Drawn(), analysis_.level, *choices.intervals,
+                                    FigureWordsOfTheWindow());
     }
     plot::Appearance appearance = SetupOf(choices).appearance;
     appearance.names = figurePanel_->Names();

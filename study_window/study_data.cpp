@@ -20,6 +20,7 @@
 #include "runs/roles.h"
 #include "study_window/figure_words.h"
 #include "study_window/problem_words.h"
+#include "study_window/report_words.h"
 #include "table/columns.h"
 #include "table/output_table.h"
 #include "table/table_error.h"
@@ -170,6 +171,24 @@ ShownTable Shown(const table::OutputTable& output, char decimal)
     return {output.columns, table::AllRows(output), decimal};
 }
 
+// The incomplete cells' codes and reasons in the window's words; the
+// export keeps the table's.
+void VerdictsInWindowWords(ShownTable& table, const std::vector<runs::CellResult>& results)
+{
+    const auto at = [&](std::string_view name) {
+        return static_cast<std::size_t>(std::find(table.columns.begin(), table.columns.end(), name) -
+                                        table.columns.begin());
+    };
+    const std::size_t code = at("error_code"), reason = at("error");
+    for (std::size_t i = 0; i < table.rows.size() && i < results.size(); ++i) {
+        const runs::RowVerdict& verdict = results[i].verdict;
+        table::FieldRow& row = table.rows[i];
+        if (verdict.code.empty() || code >= row.size() || reason >= row.size()) continue;
+        row[code] = {VerdictWord(verdict).toStdString(), std::nullopt};
+        row[reason] = {VerdictText(verdict).toStdString(), std::nullopt};
+    }
+}
+
 // What the reading left out or could not take, whatever the analysis.
 void ReadingNotes(const runs::Cells& cells, QStringList& notes)
 {
@@ -213,6 +232,7 @@ void AnalyzeCells(const runs::Cells& cells, const AnalysisOptions& options, Anal
     auto run = std::make_shared<const runs::GroupRun>(runs::RunGroup(cells, request));
     out.dialect = cells.dialect;
     out.cells = Shown(run->CellsTable(), cells.dialect.decimal);
+    VerdictsInWindowWords(out.cells, run->study.results);
     out.summary = Shown(run->SummaryTable(), cells.dialect.decimal);
     out.tests = Shown(run->TestsTable(), cells.dialect.decimal);
     out.report = run->report;

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Lambda = −z(f): criterion from the noise mean</source>
-        <translation>Lambda = −z(f)：ノイズ分布の平均からの判断基準</translation>
+        <translation>λ = −z(f)：ノイズ分布の平均からの判断基準</translation>
     </message>
     <message>
         <source>ln β = (z(f)² − z(h)²) / 2: bias as a log likelihood ratio</source>
@@ -152,15 +152,15 @@
     </message>
     <message>
         <source>p (Holm)</source>
-        <translation>p（Holm）</translation>
+        <translation>p（ホルム法）</translation>
     </message>
     <message>
         <source>p (Greenhouse-Geisser)</source>
-        <translation>p（Greenhouse-Geisser）</translation>
+        <translation>p（グリーンハウス・ガイザー）</translation>
     </message>
     <message>
         <source>p (Huynh-Feldt)</source>
-        <translation>p（Huynh-Feldt）</translation>
+        <translation>p（ホイン・フェルト）</translation>
     </message>
     <message>
         <source>Estimate</source>
@@ -172,11 +172,11 @@
     </message>
     <message>
         <source>ε (Greenhouse-Geisser)</source>
-        <translation>ε（Greenhouse-Geisser）</translation>
+        <translation>ε（グリーンハウス・ガイザー）</translation>
     </message>
     <message>
         <source>ε (Huynh-Feldt)</source>
-        <translation>ε（Huynh-Feldt）</translation>
+        <translation>ε（ホイン・フェルト）</translation>
     </message>
     <message>
         <source>Method</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Wilcoxon signed-rank test</source>
-        <translation>Wilcoxon の符号付き順位検定</translation>
+        <translation>ウィルコクソンの符号付順位検定</translation>
     </message>
     <message>
         <source>Repeated-measures ANOVA</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Friedman test</source>
-        <translation>Friedman 検定</translation>
+        <translation>フリードマン検定</translation>
     </message>
     <message>
         <source>Pairwise paired t tests</source>
@@ -264,27 +264,27 @@
     </message>
     <message>
         <source>Pairwise Wilcoxon tests</source>
-        <translation>対ごとの Wilcoxon 検定</translation>
+        <translation>対ごとのウィルコクソン検定</translation>
     </message>
     <message>
         <source>Games-Howell test</source>
-        <translation>Games-Howell 検定</translation>
+        <translation>ゲームス・ハウエル検定</translation>
     </message>
     <message>
         <source>Welch t test</source>
-        <translation>Welch の t 検定</translation>
+        <translation>ウェルチの t 検定</translation>
     </message>
     <message>
         <source>Mann-Whitney test</source>
-        <translation>Mann-Whitney 検定</translation>
+        <translation>マン・ホイットニー検定</translation>
     </message>
     <message>
         <source>Welch ANOVA</source>
-        <translation>Welch の分散分析</translation>
+        <translation>ウェルチの分散分析</translation>
     </message>
     <message>
         <source>Kruskal-Wallis test</source>
-        <translation>Kruskal-Wallis 検定</translation>
+        <translation>クラスカル・ウォリス検定</translation>
     </message>
     <message>
         <source>Chi-square of each participant</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Mauchly&apos;s test of sphericity</source>
-        <translation>Mauchly の球面性検定</translation>
+        <translation>モークリーの球面性検定</translation>
     </message>
     <message>
         <source>%1 CI low</source>
@@ -381,6 +381,26 @@
     <message>
         <source>No finite estimate</source>
         <translation>有限の推定値なし</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>half a trial</source>
+        <translation>半試行</translation>
+    </message>
+    <message>
+        <source>log-linear</source>
+        <translation>対数線形</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>正確法</translation>
+    </message>
+    <message>
+        <source>normal approximation, tie and continuity corrected</source>
+        <translation>正規近似（同順位と連続性の補正つき）</translation>
     </message>
 </context>
 <context>
@@ -1986,7 +2006,7 @@
     </message>
     <message>
         <source>Lambda (criterion)</source>
-        <translation>Lambda（判断基準）</translation>
+        <translation>λ（判断基準）</translation>
     </message>
     <message>
         <source>A′ (nonparametric sensitivity)</source>
@@ -2126,7 +2146,7 @@
     </message>
     <message>
         <source>block=2; session!=practice</source>
-        <translation>block=2; session!=practice</translation>
+        <translation>ブロック=2; セッション!=練習</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>

@@ -4,22 +4,40 @@
 // widgets are read directly.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QThread>
+#include <QTranslator>
 
 #include <functional>
+#include <set>
 
+#include "runs/trial_values.h"
 #include "study_window/application.h"
 #include "study_window/main_window.h"
 #include "study_window/results_tabs.h"
 #include "tests/e2e/x_session.h"
+#include "tests/read_file.h"
+#include "tests/study_window/english_words.h"
 
 namespace sdt::study_window {
 namespace {
@@ -48,6 +66,15 @@ void Settle()
 {
     QApplication::sync();
     Until([] { return false; }, 300);
+}
+
+// The scroll area the widget is in.
+QScrollArea* ScrollOf(QWidget* widget)
+{
+    for (QWidget* up = widget; up; up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) return scroll;
+    }
+    return nullptr;
 }
 
 void Key(const std::string& keys)
@@ -102,7 +129,7 @@ protected:
 TEST_F(StudyWindowX, TheWheelChangesOnlyTheBoxWithTheKeyboard)
 {
     auto* correction = Named<QComboBox>("correction");
-    auto* scroll = window_->findChild<QScrollArea*>();
+    QScrollArea* scroll = ScrollOf(correction);
     ASSERT_TRUE(scroll);
     window_->resize(1180, 420);  // the panel scrolls
     Settle();
@@ -155,7 +182,7 @@ TEST_F(StudyWindowX, ARoleChangeIsUndoneAndRedone)
     const std::string grouped = Tests();
     auto* group = Named<QComboBox>("role-group");
     ASSERT_EQ(group->currentText(), "Found: group");
-    window_->findChild<QScrollArea*>()->ensureWidgetVisible(group);
+    ScrollOf(group)->ensureWidgetVisible(group);
     group->setFocus();
     Settle();
     Key("Down");
@@ -172,6 +199,106 @@ TEST_F(StudyWindowX, ARoleChangeIsUndoneAndRedone)
     WaitForWork();
     EXPECT_EQ(group->currentText(), "None");
     EXPECT_EQ(Tests(), ungrouped);
+}
+
+// Every text of the widgets a person sees, as they show it.
+std::vector<std::string> VisibleTexts(QWidget* window)
+{
+    QStringList texts = {window->windowTitle()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            texts << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            texts << button->text() << button->toolTip();
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            texts << group->title();
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            texts << combo->currentText() << combo->toolTip();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            texts << (edit->text().isEmpty() ? edit->placeholderText() : edit->text());
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+            texts << spin->text();
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i) texts << bar->tabText(i);
+        } else if (auto* dock = qobject_cast<QDockWidget*>(w)) {
+            texts << dock->windowTitle();
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+            texts << text->toPlainText().split('\n');
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        } else if (auto* menus = qobject_cast<QMenuBar*>(w)) {
+            for (const QAction* menu : menus->actions()) texts << menu->text();
+        } else if (auto* status = qobject_cast<QStatusBar*>(w)) {
+            texts << status->currentMessage();
+        } else if (auto* table = qobject_cast<QTableView*>(w)) {
+            const QAbstractItemModel* model = table->model();
+            for (int c = 0; c < model->columnCount(); ++c) texts << model->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                for (int c = 0; c < model->columnCount(); ++c) texts << model->index(r, c).data().toString();
+            }
+        }
+    }
+    std::vector<std::string> lines;
+    for (const QString& text : texts) lines.push_back(text.toStdString());
+    return lines;
+}
+
+// The fixture's path, column names and values, which the window shows as
+// they are, and the values the reading knows without being told, which the
+// boxes give as examples.
+std::set<std::string> TableWords(const std::string& path)
+{
+    std::string text = path + "\n" + ReadWholeFile(path);
+    for (const runs::Vocabulary& known : {runs::StimulusWords(), runs::ResponseWords()}) {
+        for (const auto* side : {&known.yes, &known.no}) {
+            for (const std::string& word : *side) text += " " + word;
+        }
+    }
+    std::set<std::string> words;
+    std::string word;
+    for (const char c : text + "\n") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+        } else if (!word.empty()) {
+            words.insert(std::exchange(word, {}));
+        }
+    }
+    return words;
+}
+
+// Under Japanese each tab, with its report, tables, messages, panels and
+// menus, says nothing in English: only symbols, units and the table's own
+// names and values are in Latin letters.
+TEST(StudyWindowXJapanese, EveryVisibleTextIsJapanese)
+{
+    auto& app = *static_cast<QApplication*>(QCoreApplication::instance());
+    SetUpApplication(app, Language::Japanese);
+    {
+        StudyWindow window;
+        window.resize(1400, 900);
+        window.show();
+        window.activateWindow();
+        const std::string study = Fixture("group/study.csv");
+        window.OpenFile(QString::fromStdString(study));
+        ASSERT_TRUE(Until([&] { return !window.Busy(); }, 30000));
+        const std::set<std::string> values = TableWords(study);
+        auto* tabs = window.findChild<ResultsTabs*>();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (!tabs->isTabEnabled(tab)) continue;
+            tabs->setCurrentIndex(tab);
+            Settle();
+            for (const std::string& text : VisibleTexts(&window)) {
+                const std::vector<std::string> english = EnglishWords(text, values);
+                EXPECT_TRUE(english.empty())
+                    << "on tab " << tabs->tabText(tab).toStdString() << ": \"" << english.front() << "\" in: " << text;
+            }
+        }
+    }
+    for (QTranslator* words : app.findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(words);
+        delete words;
+    }
 }
 
 }  // namespace

@@ -36,6 +36,17 @@ SavedAnalysis EveryChoiceSet()
     c.levelTenths = 999;
     c.indices = {group::GroupIndex::APrime, group::GroupIndex::F};
     c.plotted = group::GroupIndex::BDoublePrime;
+    FigureChoices& f = analysis.figure;
+    f.size = FigureChoices::Size::Millimetres;
+    f.width = 120.5;
+    f.height = 0;
+    f.dpi = 600;
+    f.fontSize = 9.5;
+    f.title = "d′ by noise";
+    f.xLabel = "Noise";
+    f.yLabel = "Sensitivity";
+    f.names = "low=Quiet, high=Loud";
+    f.intervals = plot::Intervals::Between;
     return analysis;
 }
 
@@ -79,6 +90,11 @@ TEST(AnalysisFile, WhatIsNotAnAnalysisIsRefusedByKind)
         {R"({"sdtstudy": 1, "table": "a.csv", "roles": {"participant": 3}})", Kind::BadValue, "roles.participant"},
         {R"({"sdtstudy": 1, "table": "a.csv", "where": 1, "keepRowsWhere": ["x"]})", Kind::BadValue, "keepRowsWhere"},
         {R"({"sdtstudy": 1, "table": "a.csv", "separator": "pipe"})", Kind::BadValue, "separator"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "picture": [1]})", Kind::BadValue, "picture"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "picture": {"size": "A4"}})", Kind::BadValue, "picture.size"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "picture": {"dpi": 96.5}})", Kind::BadValue, "picture.dpi"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "picture": {"typeSize": 100}})", Kind::BadValue, "picture.typeSize"},
+        {R"({"sdtstudy": 1, "table": "a.csv", "picture": {"title": 2}})", Kind::BadValue, "picture.title"},
         {R"({"sdtstudy": 1, "table": "a.csv", "conditionOrder": ["high", "low"]})", Kind::BadValue, "conditionOrder"},
         {R"({"sdtstudy": 1, "table": "a.csv", "groupOrder": 2})", Kind::BadValue, "groupOrder"},
     };

@@ -10,8 +10,8 @@
 namespace sdt::study_window {
 
 // Symbols and units a Japanese text keeps in Latin letters.
-inline const std::set<std::string> kSymbols = {"ANOVA", "AUC", "ROC",  "zROC", "AIC",      "BIC",       "SD", "SE",
-                                               "CSV",   "NA",  "JSON", "json", "sdtstudy", "sdtreport", "UTF"};
+inline const std::set<std::string> kSymbols = {"ANOVA", "AUC", "ROC",  "zROC", "AIC", "BIC", "SD",       "SE",
+                                               "CSV",   "NA",  "JSON", "json", "UTF", "dpi", "sdtstudy", "sdtreport"};
 
 // Each run of three or more ASCII letters that is neither a symbol nor one of `values`.
 inline std::vector<std::string> EnglishWords(const std::string& text, const std::set<std::string>& values)

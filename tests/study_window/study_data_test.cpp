@@ -219,14 +219,22 @@ TEST(StudyData, CopiedCellsStayInTheirCells)
 }
 
 // What a tab shows, numbers in the table's decimal mark, is what its export
-// writes, field for field, for every kind of table and dialect.
+// writes, field for field, for every kind of table and dialect; but an
+// incomplete cell's reason, which the tab gives in the window's words.
 TEST(StudyData, TheTablesShownAreTheTablesExported)
 {
-    const auto shownTexts = [](const ShownTable& shown) {
+    const auto reason = [](const std::vector<std::string>& columns) {
+        return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), "error") - columns.begin());
+    };
+    const auto shownTexts = [&](const ShownTable& shown) {
         TextTable texts = {shown.columns};
         for (const table::FieldRow& row : shown.rows) {
             std::vector<std::string>& out = texts.emplace_back();
             for (const table::Field& field : row) {
+                if (out.size() == reason(shown.columns)) {
+                    out.emplace_back();
+                    continue;
+                }
                 std::string text = field.text;
                 if (field.number) std::replace(text.begin(), text.end(), '.', shown.decimal);
                 out.push_back(text);
@@ -234,14 +242,15 @@ TEST(StudyData, TheTablesShownAreTheTablesExported)
         }
         return texts;
     };
-    const auto csvTexts = [](const std::string& bytes, char delimiter) {
+    const auto csvTexts = [&](const std::string& bytes, char delimiter) {
         TextTable texts;
         table::StringSource source(bytes);
         table::CsvReader reader(source, delimiter);
         table::CsvRecord record;
         while (reader.Next(record)) {
             std::vector<std::string>& out = texts.emplace_back();
-            for (std::size_t i = 0; i < record.size(); ++i) out.emplace_back(record[i]);
+            for (std::size_t i = 0; i < record.size(); ++i)
+                out.emplace_back(texts.size() > 1 && i == reason(texts.front()) ? "" : std::string(record[i]));
         }
         return texts;
     };
@@ -257,6 +266,12 @@ TEST(StudyData, TheTablesShownAreTheTablesExported)
             const std::string bytes = ExportBytes(a, kind);
             if (bytes.empty()) continue;
             EXPECT_EQ(shownTexts(*shown), csvTexts(bytes, a.dialect.delimiter)) << source.path << int(kind);
+            if (kind == TableKind::Cells && a.run) {
+                for (const table::FieldRow& row : shown->rows) {
+                    const std::string& why = row[reason(shown->columns)].text;
+                    EXPECT_EQ(why.find("--correction"), std::string::npos) << "the terminal's words: " << why;
+                }
+            }
             for (const table::FieldRow& row : shown->rows) {
                 for (const table::Field& field : row) {
                     // The text is the value at the table's digits.

@@ -37,6 +37,7 @@
 
 #include "study_window/application.h"
 #include "study_window/equivalent_command.h"
+#include "study_window/figure_panel.h"
 #include "study_window/main_window.h"
 #include "study_window/model_tab.h"
 #include "study_window/ratings_tab.h"
@@ -445,16 +446,22 @@ TEST_F(StudyWindowTest, AnAnalysisSavedOpensToTheSameTables)
         return bytes;
     };
     const std::vector<std::string> saved = exports();
+    FigureChoices figure;
+    figure.size = FigureChoices::Size::OneColumn;
+    figure.title = "Sensitivity";
+    tabs->Figure()->SetChoices(figure);
     const QString analysis = root.filePath("analyses/study.sdtstudy");
     ASSERT_TRUE(window.SaveAnalysis(analysis));
 
     window.OpenFile(QString::fromStdString(Fixture("ratings/recognition.csv")));
     WaitForWork();
+    tabs->Figure()->SetChoices({});
     window.OpenFile(analysis);
     WaitForWork();
     EXPECT_EQ(exports(), saved);
     EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "None");
     EXPECT_EQ(Named<QLineEdit>("where")->text(), "rt<2000");
+    EXPECT_EQ(tabs->Figure()->Choices(), figure);
     EXPECT_FALSE(Named<QAction>("undo")->isEnabled());
 
     QTemporaryDir moved;

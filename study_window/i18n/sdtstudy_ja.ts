@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>low=Easy, high=Hard</source>
-        <translation>low=易, high=難</translation>
+        <translation>条件1=易, 条件2=難</translation>
     </message>
     <message>
         <source>The names the picture shows for conditions, groups or models: NAME=SHOWN, separated by commas</source>

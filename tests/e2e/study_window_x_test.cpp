@@ -282,17 +282,40 @@ TEST(StudyWindowXJapanese, EveryVisibleTextIsJapanese)
         const std::string study = Fixture("group/study.csv");
         window.OpenFile(QString::fromStdString(study));
         ASSERT_TRUE(Until([&] { return !window.Busy(); }, 30000));
-        const std::set<std::string> values = TableWords(study);
         auto* tabs = window.findChild<ResultsTabs*>();
-        for (int tab = 0; tab < tabs->count(); ++tab) {
-            if (!tabs->isTabEnabled(tab)) continue;
-            tabs->setCurrentIndex(tab);
-            Settle();
-            for (const std::string& text : VisibleTexts(&window)) {
-                const std::vector<std::string> english = EnglishWords(text, values);
-                EXPECT_TRUE(english.empty())
-                    << "on tab " << tabs->tabText(tab).toStdString() << ": \"" << english.front() << "\" in: " << text;
+        const auto expectJapanese = [&](const std::set<std::string>& values) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (!tabs->isTabEnabled(tab)) continue;
+                tabs->setCurrentIndex(tab);
+                Settle();
+                for (const std::string& text : VisibleTexts(&window)) {
+                    const std::vector<std::string> english = EnglishWords(text, values);
+                    EXPECT_TRUE(english.empty()) << "on tab " << tabs->tabText(tab).toStdString() << ": \""
+                                                 << english.front() << "\" in: " << text;
+                }
             }
+        };
+        expectJapanese(TableWords(study));
+
+        // A rating log, its Ratings tab with each of its tables.
+        const std::string ratings = Fixture("ratings/recognition.csv");
+        window.OpenFile(QString::fromStdString(ratings));
+        ASSERT_TRUE(Until([&] { return !window.Busy(); }, 30000));
+        const std::pair<const char*, const char*> roles[] = {{"role-participant", "subject"},
+                                                             {"role-condition", "depth"},
+                                                             {"role-stimulus", "status"},
+                                                             {"role-rating", "confidence"}};
+        for (const auto& [role, column] : roles) {
+            auto* box = window.findChild<QComboBox*>(role);
+            ASSERT_TRUE(box) << role;
+            box->setCurrentIndex(box->findData(QString(column)));
+            ASSERT_TRUE(Until([&] { return !window.Busy(); }, 30000));
+        }
+        auto* table = window.findChild<QComboBox*>("rating-table");
+        ASSERT_TRUE(table);
+        for (int i = 0; i < table->count(); ++i) {
+            table->setCurrentIndex(i);
+            expectJapanese(TableWords(ratings));
         }
     }
     for (QTranslator* words : app.findChildren<QTranslator*>()) {

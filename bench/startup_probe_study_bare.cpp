@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -27,6 +28,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -82,6 +84,8 @@ QWidget* OptionsForm()
     Edit(form, "No values:", "0, no, n, new, ...", pairTip);
     Edit(form, "Rating order:", "sure new, maybe new, maybe old, sure old",
          "The ratings' values from the surest noise to the surest signal, separated by commas");
+    Edit(form, "Condition order:", "easy, medium, hard", "The conditions in the order shown, separated by commas");
+    Edit(form, "Group order:", "control, patients", "The groups in the order shown, separated by commas");
     Combo(form, "No response:", "What a trial without a response counts as",
           {"Set the row aside", "Skip the trial", "Count it as no"});
     Edit(form, "Keep rows where:", "block=2; session!=practice",
@@ -153,9 +157,32 @@ QTabWidget* Tabs()
     chooser->addWidget(label);
     chooser->addWidget(figure, 1);
     plotLayout->addLayout(chooser);
-    auto* plot = new QWidget(plotPage);
+    auto* plotSplit = new QSplitter(Qt::Horizontal, plotPage);
+    auto* plot = new QWidget(plotSplit);
     plot->setMinimumSize(320, 200);
-    plotLayout->addWidget(plot, 1);
+    auto* figurePanel = new QWidget;
+    auto* figureForm = new QFormLayout(figurePanel);
+    Combo(figureForm, "Si&ze:", "The picture's size when exported",
+          {"As the pane", "One journal column (85 mm)", "Two journal columns (174 mm)", "Millimetres", "Pixels"});
+    for (const char* side : {"Width:", "Height:", "Type size:"}) {
+        auto* box = new QDoubleSpinBox;
+        box->setRange(0, 20000);
+        box->setSuffix(" px");
+        figureForm->addRow(side, box);
+    }
+    auto* dpi = new QSpinBox;
+    dpi->setRange(72, 2400);
+    dpi->setSuffix(" dpi");
+    figureForm->addRow("Resolution:", dpi);
+    for (const char* text : {"&Title:", "&X axis:", "&Y axis:"}) Edit(figureForm, text, "The figure's own", text);
+    Edit(figureForm, "&Names:", "low=Easy, high=Hard", "The names the picture shows");
+    Combo(figureForm, "&Intervals:", "The intervals drawn about the conditions' means",
+          {"Within participants where they can be", "Within participants", "Between participants"});
+    auto* figureScroll = new QScrollArea(plotSplit);
+    figureScroll->setWidget(figurePanel);
+    figureScroll->setWidgetResizable(true);
+    figureScroll->setMaximumWidth(340);
+    plotLayout->addWidget(plotSplit, 1);
     tabs->addTab(plotPage, "&Plot");
 
     auto* modelPage = new QWidget(tabs);
@@ -248,7 +275,9 @@ public:
 
         QMenu* file = menuBar()->addMenu("&File");
         file->addAction(QString::fromUtf8("&Open\u2026"), QKeySequence::Open);
+        file->addAction(QString::fromUtf8("Open A&nalysis\u2026"));
         file->addMenu("Open &Recent");
+        file->addAction(QString::fromUtf8("Sa&ve Analysis\u2026"));
         file->addSeparator();
         file->addAction(QString::fromUtf8("&Export This Tab\u2026"), QKeySequence::Save);
         QMenu* exports = file->addMenu("Export &As");
@@ -259,6 +288,10 @@ public:
         file->addSeparator();
         file->addAction("&Quit", QKeySequence::Quit);
         QMenu* edit = menuBar()->addMenu("&Edit");
+        auto* history = new QUndoStack(this);
+        edit->addAction("&Undo", QKeySequence::Undo, history, &QUndoStack::undo)->setEnabled(false);
+        edit->addAction("&Redo", QKeySequence::Redo, history, &QUndoStack::redo)->setEnabled(false);
+        edit->addSeparator();
         edit->addAction("&Copy", QKeySequence::Copy);
         edit->addAction("&Paste Table", QKeySequence::Paste);
         edit->addSeparator();

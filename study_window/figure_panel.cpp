@@ -161,7 +161,7 @@ void FigurePanel::ShowSizeKind()
         heightBox_->setValue(0);
         break;
     }
-    const bool given = size == Size::Millimetres || pixels;
+    const bool given = size == Size::Millimetres || size == Size::Pixels;
     widthBox_->setEnabled(given);
     heightBox_->setEnabled(given);
     dpiBox_->setEnabled(OnPaper(size));

@@ -56,28 +56,18 @@ struct Names {
     }
 };
 
-void SetTexts(RocFigure& f, const Appearance& a)
+template <class AnyFigure>
+void SetTexts(AnyFigure& f, const Appearance& a)
 {
     Set(f.xLabel, a.xLabel);
     Set(f.yLabel, a.yLabel);
 }
 
+// Its value axis is the vertical one.
 void SetTexts(ConditionsFigure& f, const Appearance& a)
 {
     Set(f.xLabel, a.xLabel);
     Set(f.axisLabel, a.yLabel);
-}
-
-void SetTexts(ForestFigure& f, const Appearance& a)
-{
-    Set(f.xLabel, a.xLabel);
-    Set(f.yLabel, a.yLabel);
-}
-
-void SetTexts(RatingRocFigure& f, const Appearance& a)
-{
-    Set(f.xLabel, a.xLabel);
-    Set(f.yLabel, a.yLabel);
 }
 
 }  // namespace

@@ -19,33 +19,11 @@
 #include "runs/roc_run.h"
 #include "study_window/application.h"
 #include "study_window/figure_words.h"
-#include "tests/read_file.h"
 #include "tests/study_window/english_words.h"
+#include "tests/study_window/fixture_studies.h"
 
 namespace sdt::study_window {
 namespace {
-
-using runs::Role;
-
-runs::Cells Read(const std::string& fixture, const std::vector<std::pair<Role, std::string>>& roles)
-{
-    runs::CellsInput input;
-    for (const auto& [role, column] : roles) input.columns[static_cast<std::size_t>(role)] = column;
-    input.groupByName = true;
-    const std::string text = ReadWholeFile(std::string(RUNS_FIXTURES) + "/" + fixture);
-    table::StringSource in(text);
-    return runs::ReadCells(in, input, {});
-}
-
-runs::Cells GroupStudy() { return Read("group/study.csv", {}); }
-
-runs::Cells RatingStudy()
-{
-    return Read("ratings/recognition.csv", {{Role::Participant, "subject"},
-                                            {Role::Stimulus, "status"},
-                                            {Role::Condition, "depth"},
-                                            {Role::Rating, "confidence"}});
-}
 
 // A forest plot's rows without a difference: one unlabelled, one refused.
 std::vector<runs::StudyRowResult> ForestRows()

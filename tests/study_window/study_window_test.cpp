@@ -248,16 +248,12 @@ TEST_F(StudyWindowTest, RatingsAreAnalysedInTheirOwnTab)
     EXPECT_TRUE(plot::HasData(*tabs->ShownFigure()));
 
     // Words put in order; a value they leave out, or one named twice, is said.
-    auto* order = Named<QLineEdit>("rating-order");
     const std::pair<const char*, const char*> orders[] = {
         {"6,5,4,3,2,1", ""},
         {"1,2,3,4,5", "column confidence holds \u201c6\u201d, which the order of the ratings does not list"},
         {"1,2,2,3", "The rating order names \"2\" twice"}};
     for (const auto& [typed, said] : orders) {
-        order->setText(typed);
-        order->setModified(true);
-        emit order->editingFinished();
-        WaitForWork();
+        Enter("rating-order", typed);
         const QString messages = Messages().join('|');
         if (*said) {
             EXPECT_TRUE(messages.contains(said)) << typed << ": " << messages.toStdString();
@@ -337,11 +333,7 @@ TEST_F(StudyWindowTest, AColumnNamedGroupIsTheGroupUntilNoneIsChosen)
     EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "None");
     EXPECT_FALSE(report().contains("Between groups"));
     // The table read again keeps None, and offers the column found.
-    auto* where = Named<QLineEdit>("where");
-    where->setText("rt<5000");
-    where->setModified(true);
-    emit where->editingFinished();
-    WaitForWork();
+    Enter("where", "rt<5000");
     EXPECT_EQ(Named<QComboBox>("role-group")->currentText(), "None");
     EXPECT_FALSE(report().contains("Between groups"));
     Choose("role-group", "Found: group");
@@ -432,11 +424,7 @@ TEST_F(StudyWindowTest, AnAnalysisSavedOpensToTheSameTables)
     WaitForWork();
     Choose("correction", "Half");
     WaitForWork();
-    auto* where = Named<QLineEdit>("where");
-    where->setText("rt<2000");
-    where->setModified(true);
-    emit where->editingFinished();
-    WaitForWork();
+    Enter("where", "rt<2000");
     auto* tabs = window.findChild<ResultsTabs*>();
     ASSERT_TRUE(tabs);
     const auto exports = [&] {
@@ -706,11 +694,7 @@ TEST_F(StudyWindowTest, CopyCommandGivesTheWindowsTables)
     WaitForWork();
     Choose("correction", "Log-linear");
     WaitForWork();
-    auto* where = Named<QLineEdit>("where");
-    where->setText("rt<2000");
-    where->setModified(true);
-    emit where->editingFinished();
-    WaitForWork();
+    Enter("where", "rt<2000");
     Action("Copy Co&mmand")->trigger();
     const std::string command = QApplication::clipboard()->text().toStdString();
     EXPECT_EQ(command, "sdtreport group " + study +

@@ -171,8 +171,7 @@ ShownTable Shown(const table::OutputTable& output, char decimal)
     return {output.columns, table::AllRows(output), decimal};
 }
 
-// The incomplete cells' codes and reasons in the window's words; the
-// export keeps the table's.
+// The incomplete cells' codes and reasons in the window's words.
 void VerdictsInWindowWords(ShownTable& table, const std::vector<runs::CellResult>& results)
 {
     const auto at = [&](std::string_view name) {
@@ -180,12 +179,12 @@ void VerdictsInWindowWords(ShownTable& table, const std::vector<runs::CellResult
                                         table.columns.begin());
     };
     const std::size_t code = at("error_code"), reason = at("error");
+    if (code >= table.columns.size() || reason >= table.columns.size()) return;
     for (std::size_t i = 0; i < table.rows.size() && i < results.size(); ++i) {
         const runs::RowVerdict& verdict = results[i].verdict;
-        table::FieldRow& row = table.rows[i];
-        if (verdict.code.empty() || code >= row.size() || reason >= row.size()) continue;
-        row[code] = {VerdictWord(verdict).toStdString(), std::nullopt};
-        row[reason] = {VerdictText(verdict).toStdString(), std::nullopt};
+        if (verdict.code.empty()) continue;
+        table.inWords[{i, code}] = VerdictWord(verdict).toStdString();
+        table.inWords[{i, reason}] = VerdictText(verdict).toStdString();
     }
 }
 

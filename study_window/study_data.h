@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -90,6 +91,9 @@ struct ShownTable {
     std::vector<std::string> columns;
     std::vector<table::FieldRow> rows;
     char decimal = '.';  // the table's, in which its numbers are shown
+    // What a cell shows in the window's words in place of its field's text,
+    // by row and column; a copy and an export keep the text.
+    std::map<std::pair<std::size_t, std::size_t>, std::string> inWords;
 
     bool operator==(const ShownTable&) const = default;
 };

@@ -46,6 +46,9 @@ QVariant FieldTableModel::data(const QModelIndex& index, int role) const
         return field.number ? text.replace('.', QChar(table_->decimal)) : text;
     };
     if (role == Qt::DisplayRole) {
+        if (const auto words = table_->inWords.find({static_cast<std::size_t>(index.row()), column});
+            words != table_->inWords.end())
+            return QString::fromStdString(words->second);
         return field.number ? inDecimal(ShownNumber(field, name, digits_))
                             : ShownText(QString::fromStdString(field.text), name, level_);
     }

@@ -218,23 +218,16 @@ TEST(StudyData, CopiedCellsStayInTheirCells)
               "participant\tnote\np1\ttwo parts\np2\ttwo lines\n");
 }
 
-// What a tab shows, numbers in the table's decimal mark, is what its export
-// writes, field for field, for every kind of table and dialect; but an
-// incomplete cell's reason, which the tab gives in the window's words.
+// What a tab holds, numbers in the table's decimal mark, is what its export
+// writes, field for field, for every kind of table and dialect; an
+// incomplete cell's reason is shown in the window's words.
 TEST(StudyData, TheTablesShownAreTheTablesExported)
 {
-    const auto reason = [](const std::vector<std::string>& columns) {
-        return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), "error") - columns.begin());
-    };
     const auto shownTexts = [&](const ShownTable& shown) {
         TextTable texts = {shown.columns};
         for (const table::FieldRow& row : shown.rows) {
             std::vector<std::string>& out = texts.emplace_back();
             for (const table::Field& field : row) {
-                if (out.size() == reason(shown.columns)) {
-                    out.emplace_back();
-                    continue;
-                }
                 std::string text = field.text;
                 if (field.number) std::replace(text.begin(), text.end(), '.', shown.decimal);
                 out.push_back(text);
@@ -242,15 +235,14 @@ TEST(StudyData, TheTablesShownAreTheTablesExported)
         }
         return texts;
     };
-    const auto csvTexts = [&](const std::string& bytes, char delimiter) {
+    const auto csvTexts = [](const std::string& bytes, char delimiter) {
         TextTable texts;
         table::StringSource source(bytes);
         table::CsvReader reader(source, delimiter);
         table::CsvRecord record;
         while (reader.Next(record)) {
             std::vector<std::string>& out = texts.emplace_back();
-            for (std::size_t i = 0; i < record.size(); ++i)
-                out.emplace_back(texts.size() > 1 && i == reason(texts.front()) ? "" : std::string(record[i]));
+            for (std::size_t i = 0; i < record.size(); ++i) out.emplace_back(record[i]);
         }
         return texts;
     };
@@ -267,10 +259,14 @@ TEST(StudyData, TheTablesShownAreTheTablesExported)
             if (bytes.empty()) continue;
             EXPECT_EQ(shownTexts(*shown), csvTexts(bytes, a.dialect.delimiter)) << source.path << int(kind);
             if (kind == TableKind::Cells && a.run) {
-                for (const table::FieldRow& row : shown->rows) {
-                    const std::string& why = row[reason(shown->columns)].text;
-                    EXPECT_EQ(why.find("--correction"), std::string::npos) << "the terminal's words: " << why;
+                std::size_t reasons = 0;
+                for (const auto& [at, words] : shown->inWords) {
+                    reasons += shown->columns[at.second] == "error";
+                    EXPECT_EQ(words.find("--correction"), std::string::npos) << "the terminal's words: " << words;
                 }
+                EXPECT_EQ(reasons, static_cast<std::size_t>(std::count_if(
+                                       shown->rows.begin(), shown->rows.end(),
+                                       [](const table::FieldRow& row) { return !row.back().text.empty(); })));
             }
             for (const table::FieldRow& row : shown->rows) {
                 for (const table::Field& field : row) {

@@ -12,8 +12,12 @@ Page PageOf(const PictureSetup& setup, const Figure& figure, Format format)
     Page page{setup.size, {}};
     if (setup.paper) {
         Size size = OutputSize(PaperFor(*setup.paper, figure, font), format, dpi);
-        // A forest plot of many rows, at a high resolution, grows no taller than a PNG may be.
-        if (format == Format::Png) size.height = std::min(size.height, static_cast<double>(kMostPixels));
+        // A forest plot of many rows, at a high resolution, grows no taller than a PNG may be; nor
+        // does a page wider than the terminal tool takes.
+        if (format == Format::Png) {
+            size.width = std::min(size.width, static_cast<double>(kMostPixels));
+            size.height = std::min(size.height, static_cast<double>(kMostPixels));
+        }
         page.size = size;
     }
     if (font > 0) page.print.tickSize = TypeSize(font, format, dpi);

@@ -90,14 +90,4 @@ std::string UndefinedText(group::Undefined undefined)
     return {};
 }
 
-std::string RankMethodText(group::Method method)
-{
-    switch (method) {
-    case group::Method::None: return "";
-    case group::Method::Exact: return "exact";
-    case group::Method::NormalCorrected: return "normal approximation with tie and continuity corrections";
-    }
-    return {};
-}
-
 }  // namespace sdt::runs

@@ -13,9 +13,7 @@ namespace sdt::runs {
 std::string InputErrorText(const study::InputError& error);
 std::string RowProblemText(const study::RowProblem& problem);
 
-// The group analysis, in English: why a statistic is not given, and how a
-// rank test's p was found.
+// The group analysis, in English: why a statistic is not given.
 std::string UndefinedText(group::Undefined undefined);
-std::string RankMethodText(group::Method method);
 
 }  // namespace sdt::runs

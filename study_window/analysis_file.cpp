@@ -152,6 +152,8 @@ std::optional<AnalysisFileFault> ReadPicture(const QJsonValue& value, FigureChoi
         if (!field(n.name).isDouble() || !(x >= n.low && x <= n.high)) return bad(n.name);
         *n.into = x;
     }
+    // Type is automatic (0) or 4 points at least, as the terminal tool takes it.
+    if (f.fontSize > 0 && f.fontSize < 4) return bad("typeSize");
     if (!field("dpi").isUndefined()) {
         const double dpi = field("dpi").toDouble(-1);
         if (!field("dpi").isDouble() || !(dpi >= 72 && dpi <= 2400) || dpi != std::floor(dpi)) return bad("dpi");
@@ -184,6 +186,8 @@ std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray
     const QJsonObject file = document.object();
     if (!file.value(kVersionKey).isDouble()) return AnalysisFileFault{AnalysisFileFault::Kind::NotAnAnalysis, {}, {}};
     const double version = file.value(kVersionKey).toDouble();
+    if (!(version >= 1) || version != std::floor(version))
+        return AnalysisFileFault{AnalysisFileFault::Kind::NotAnAnalysis, {}, {}};
     if (version != kAnalysisFileVersion) {
         return AnalysisFileFault{AnalysisFileFault::Kind::NewerVersion, {}, QString::number(version).toStdString()};
     }
@@ -237,7 +241,7 @@ std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray
     if (const QJsonValue level = file.value("level"); !level.isUndefined()) {
         // The window's range: 50.0 % to 99.9 %, in tenths.
         const double tenths = level.toDouble(-1) * 1000.0;
-        if (!level.isDouble() || !(tenths >= 499.5 && tenths <= 999.5)) return BadValue("level", level);
+        if (!level.isDouble() || !(tenths >= 499.5 && tenths < 999.5)) return BadValue("level", level);
         c.levelTenths = static_cast<int>(std::lround(tenths));
     }
     if (const QJsonValue indices = file.value("indices"); !indices.isUndefined()) {

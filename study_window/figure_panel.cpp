@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QUndoStack>
 
+#include <cmath>
 #include <utility>
 
 #include "study_window/choice_change.h"
@@ -51,6 +52,9 @@ QString NamesProblem(const plot::NamesFault& fault)
     return {};
 }
 
+// The longest side on paper whose pixels a PNG can hold at `dpi`, to the box's tenth of a millimetre.
+double MostMillimetres(int dpi) { return std::min(1000.0, std::floor(plot::kMostPixels * 254.0 / dpi) / 10); }
+
 // The merging of a spin box's steps, one kind for each box.
 enum Merging { kNoMerging = -1, kWidthSteps = 20, kHeightSteps, kDpiSteps, kFontSteps };
 
@@ -93,7 +97,6 @@ FigurePanel::FigurePanel(QWidget* parent) : QWidget(parent)
     widthBox_ = number(new QDoubleSpinBox(this), "figure-width", tr("Width:"), tr("The picture's width"));
     heightBox_ = number(new QDoubleSpinBox(this), "figure-height", tr("Height:"),
                         tr("The picture's height; Automatic keeps the figure's proportion"));
-    heightBox_->setSpecialValueText(tr("Automatic"));
     dpiBox_ = number(new QSpinBox(this), "figure-dpi", tr("Resolution:"),
                      tr("Pixels per inch of a PNG picture on paper"));
     dpiBox_->setRange(72, 2400);
@@ -126,6 +129,8 @@ FigurePanel::FigurePanel(QWidget* parent) : QWidget(parent)
 
     // The sizes shown first, then the change.
     connect(sizeBox_, &QComboBox::currentIndexChanged, this, &FigurePanel::ShowSizeKind);
+    connect(dpiBox_, &QSpinBox::valueChanged, this, &FigurePanel::LimitToPixels);
+    connect(namesEdit_, &QLineEdit::textChanged, this, &FigurePanel::ShowNamesProblem);
     connect(sizeBox_, &QComboBox::currentIndexChanged, this, &FigurePanel::changed);
     connect(intervalsBox_, &QComboBox::currentIndexChanged, this, &FigurePanel::changed);
     // Before any other receiver, which may draw with the choices.
@@ -143,8 +148,11 @@ void FigurePanel::ShowSizeKind()
         box->setDecimals(pixels ? 0 : 1);
         box->setSuffix(pixels ? tr(" px") : tr(" mm"));
     }
-    widthBox_->setRange(pixels ? 16 : 10, pixels ? 20000 : 1000);
-    heightBox_->setRange(pixels ? 16 : 0, pixels ? 20000 : 1000);
+    // On paper no side may come to more pixels than a PNG may have.
+    const double most = pixels ? plot::kMostPixels : MostMillimetres(dpiBox_->value());
+    widthBox_->setRange(pixels ? 16 : 10, most);
+    heightBox_->setRange(pixels ? 16 : 0, most);
+    heightBox_->setSpecialValueText(pixels ? QString() : tr("Automatic"));
     switch (size) {
     case Size::Pane:
     case Size::Pixels:
@@ -196,6 +204,9 @@ void FigurePanel::SetChoices(const FigureChoices& choices)
         const QSignalBlocker quietSize(sizeBox_);
         sizeBox_->setCurrentIndex(std::max(0, sizeBox_->findData(static_cast<int>(choices.size))));
         ShowSizeKind();
+        const QSignalBlocker quietDpi(dpiBox_);
+        dpiBox_->setValue(choices.dpi);
+        LimitToPixels();
         const std::pair<QDoubleSpinBox*, double> numbers[] = {
             {widthBox_, choices.width}, {heightBox_, choices.height}, {fontBox_, choices.fontSize}};
         for (const auto& [box, value] : numbers) {
@@ -203,8 +214,6 @@ void FigurePanel::SetChoices(const FigureChoices& choices)
             if (box != fontBox_ && !box->isEnabled()) continue;
             box->setValue(box == fontBox_ && value == 0 ? box->minimum() : value);
         }
-        const QSignalBlocker quietDpi(dpiBox_);
-        dpiBox_->setValue(choices.dpi);
         const std::pair<QLineEdit*, const std::string*> texts[] = {{titleEdit_, &choices.title},
                                                                    {xLabelEdit_, &choices.xLabel},
                                                                    {yLabelEdit_, &choices.yLabel},
@@ -218,6 +227,7 @@ void FigurePanel::SetChoices(const FigureChoices& choices)
         intervalsBox_->setCurrentIndex(
             choices.intervals ? std::max(0, intervalsBox_->findData(static_cast<int>(*choices.intervals))) : 0);
     }
+    ShowNamesProblem();
     recorded_ = Choices();
     if (recorded_ != before) emit changed();
 }
@@ -227,10 +237,25 @@ void FigurePanel::SetHistory(QUndoStack* history) { history_ = history; }
 plot::ShownNames FigurePanel::Names() const
 {
     plot::ShownNames names;
+    plot::ReadShownNames(namesEdit_->text().toStdString(), names);
+    return names;
+}
+
+void FigurePanel::ShowNamesProblem()
+{
+    plot::ShownNames names;
     const std::optional<plot::NamesFault> fault = plot::ReadShownNames(namesEdit_->text().toStdString(), names);
     namesProblem_->setText(fault ? NamesProblem(*fault) : QString());
     namesProblem_->setVisible(fault.has_value());
-    return names;
+}
+
+void FigurePanel::LimitToPixels()
+{
+    const auto size = static_cast<Size>(sizeBox_->currentData().toInt());
+    if (!OnPaper(size)) return;
+    const double most = MostMillimetres(dpiBox_->value());
+    widthBox_->setMaximum(most);
+    heightBox_->setMaximum(most);
 }
 
 void FigurePanel::Record()

@@ -25,7 +25,7 @@ public:
     void SetChoices(const FigureChoices& choices);
     // Each change the user makes goes onto the history, to be undone.
     void SetHistory(QUndoStack* history);
-    // The names as read, or why they are not ("low" given twice): then none.
+    // The names as read; none where they cannot be, which the panel says beside the box.
     plot::ShownNames Names() const;
     // Only the conditions picture has intervals to choose.
     void OfferIntervals(bool offered);
@@ -36,6 +36,8 @@ signals:
 private:
     void Record();
     void ShowSizeKind();
+    void ShowNamesProblem();
+    void LimitToPixels();
     QString ChangeName(const FigureChoices& before, const FigureChoices& after, int& merging) const;
 
     QComboBox* sizeBox_;

@@ -306,7 +306,8 @@ void StudyWindow::OpenFile(const QString& path)
         return;
     }
     openedChoices_.reset();
-    Load({FileSystemPath(path), {}});
+    // Read again later, and saved in an analysis, the path must not hang on the folder the window started in.
+    Load({FileSystemPath(QFileInfo(path).absoluteFilePath()), {}});
 }
 
 void StudyWindow::OpenAnalysis(const QString& path)
@@ -359,11 +360,17 @@ void StudyWindow::ChooseAnalysisToSave()
     QString path = AskExportPath(tr("Save the analysis"), table + '.' + kAnalysisSuffix,
                                  tr("Analyses (*.sdtstudy);;All files (*)"));
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + kAnalysisSuffix;
+    // Opened again, a file is taken for an analysis by its suffix.
+    if (QFileInfo(path).suffix().compare(QLatin1String(kAnalysisSuffix), Qt::CaseInsensitive) != 0)
+        path += QLatin1Char('.') + kAnalysisSuffix;
     SaveAnalysis(path);
 }
 
-void StudyWindow::PasteTable(const QString& text) { Load({{}, text.toStdString()}); }
+void StudyWindow::PasteTable(const QString& text)
+{
+    openedChoices_.reset();
+    Load({{}, text.toStdString()});
+}
 
 QString StudyWindow::SourceName(const Source& source)
 {
@@ -386,6 +393,12 @@ void StudyWindow::Reread()
     optionProblems_.clear();
     Request request{loading_, options_->ReadingChoices(optionProblems_, newTable_), options_->AnalysisChoices(),
                     nullptr};
+    if (newTable_ && openedChoices_) {
+        // The header is read as the analysis reads it, so that its columns are found.
+        request.reading.dialect.delimiter = openedChoices_->delimiter;
+        request.reading.dialect.decimal = openedChoices_->decimal;
+        request.reading.input.layout = openedChoices_->layout;
+    }
     reanalyse_ = false;
     computation_->Start(std::move(request));
     progressBar_->setValue(0);

@@ -106,6 +106,23 @@ TEST_F(FigurePanelTest, APictureForPrintIsTheTerminalToolsWithTheSameOptions)
     }
 }
 
+// However fine the resolution, no side of a PNG on paper comes to more
+// pixels than a PNG may have.
+TEST_F(FigurePanelTest, APictureOnPaperStaysWithinAPngsPixels)
+{
+    FigureChoices choices;
+    choices.size = FigureChoices::Size::Millimetres;
+    choices.width = 1000;
+    choices.height = 1000;
+    choices.dpi = 2400;
+    panel->SetChoices(choices);
+    EXPECT_LE(panel->Choices().width / 25.4 * 2400, plot::kMostPixels + 1);
+    const plot::Page page = plot::PageOf(tabs->ShownSetup(), *tabs->ShownFigure(), plot::Format::Png);
+    ASSERT_TRUE(page.size);
+    EXPECT_LE(page.size->width, plot::kMostPixels);
+    EXPECT_LE(page.size->height, plot::kMostPixels);
+}
+
 TEST_F(FigurePanelTest, NamesLabelsAndIntervalsReachTheFigure)
 {
     EXPECT_EQ(Conditions().conditions, (std::vector<std::string>{"low", "mid", "high"}));

@@ -418,8 +418,12 @@ TEST_F(StudyWindowTest, AnAnalysisSavedOpensToTheSameTables)
     QDir(root.path()).mkpath("analyses");
     const QString table = root.filePath("data/study.csv");
     ASSERT_TRUE(QFile::copy(QString::fromStdString(Fixture("group/study.csv")), table));
-    window.OpenFile(table);
+    // Named as on a command line, relative to where the window started.
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(root.path());
+    window.OpenFile("data/study.csv");
     WaitForWork();
+    QDir::setCurrent(started);
     Choose("role-group", "None");
     WaitForWork();
     Choose("correction", "Half");

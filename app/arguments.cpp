@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "app/terminal.h"
+#include "io/printable.h"
 
 namespace sdt::terminal {
 
@@ -13,6 +14,7 @@ struct KnownOption {
     std::string_view name;
     bool takesValue;
     std::initializer_list<Mode> modes;
+    bool repeats = false;  // each one adds; any other given twice would lose one
 };
 
 const KnownOption kKnownOptions[] = {
@@ -44,9 +46,9 @@ const KnownOption kKnownOptions[] = {
     {"--no", true, {Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
     {"--missing", true, {Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
     {"--na", true, {Mode::StudyTable, Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
-    {"--where", true, {Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
+    {"--where", true, {Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}, true},
     {"--max-levels", true, {Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
-    {"--levels", true, {Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}},
+    {"--levels", true, {Mode::Cells, Mode::Group, Mode::Model, Mode::Roc}, true},  // once for each factor
     // The group analysis.
     {"--index", true, {Mode::Group, Mode::Roc}},
     {"--pairwise", false, {Mode::Group}},
@@ -74,6 +76,7 @@ const KnownOption kKnownOptions[] = {
     {"--rating-order", true, {Mode::Roc}},
     {"--signal-counts", true, {Mode::Roc}},
     {"--noise-counts", true, {Mode::Roc}},
+    {"--padding", false, {Mode::Roc}},
 };
 
 const KnownOption* Find(std::string_view name)
@@ -181,11 +184,21 @@ void CheckOptions(const Arguments& arguments, Mode mode)
         throw UsageProblem(std::string(given.name) + " is an option of " + takers + ", not of '" +
                            std::string(ModeCommand(mode)) + "'");
     }
+    // --batch keeps the command line it has always had.
+    if (mode == Mode::Batch) return;
+    for (auto given = arguments.options.begin(); given != arguments.options.end(); ++given) {
+        if (Find(given->name)->repeats) continue;
+        for (auto before = arguments.options.begin(); before != given; ++before) {
+            if (before->name == given->name) {
+                throw UsageProblem(std::string(given->name) + " is given twice; give it once");
+            }
+        }
+    }
 }
 
 int UsageError(Mode mode, const std::string& problem)
 {
-    std::fprintf(stderr, "sdtreport: %s\nTry '%s'.\n", problem.c_str(), HelpCommand(mode).c_str());
+    std::fprintf(stderr, "sdtreport: %s\nTry '%s'.\n", io::Printable(problem).c_str(), HelpCommand(mode).c_str());
     return kExitBadInput;
 }
 

@@ -1,11 +1,13 @@
 #include "app/cells_options.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "analysis/study/text_input.h"
 #include "app/problem_words.h"
+#include "app/progress.h"
 #include "app/terminal.h"
 #include "io/printable.h"
 #include "io/texts.h"
@@ -27,6 +29,7 @@ void ReadLevels(std::string_view text, runs::CellsInput& input)
     if (!order || equals == std::string_view::npos) {
         throw UsageProblem("--levels takes condition=LEVEL,LEVEL,... or group=LEVEL,LEVEL,..., not " + Quoted(text));
     }
+    if (!order->empty()) throw UsageProblem("--levels " + std::string(factor) + " is given twice; give it once");
     std::vector<std::string> levels = table::CommaList(text.substr(equals + 1));
     if (const std::optional<table::ListFault> fault = table::FindListFault(levels)) {
         switch (fault->kind) {
@@ -203,7 +206,9 @@ std::string NoRowsText(const runs::Cells& cells)
 
 std::optional<runs::Cells> ReadCellsToAnalyse(table::ByteSource& in, const CellsOptions& options)
 {
+    std::optional<ProgressShown> shown(ProgressShown::Phase::Reading);
     runs::Cells cells = runs::ReadCells(in, options.input, options.table.dialect);
+    shown.reset();
     if (const std::string none = NoRowsText(cells); !none.empty()) {
         std::fprintf(stderr, "sdtreport: %s\n", none.c_str());
         return std::nullopt;

@@ -23,7 +23,6 @@ struct GroupOptions {
     PlotOptions plot;
     runs::GroupRequest request;
     std::string csvFolder;
-    std::optional<plot::Intervals> intervals;  // none: within participants where there are such
 };
 
 const std::vector<const char*> kTables = {"cells.csv", "summary.csv", "tests.csv"};
@@ -72,7 +71,7 @@ int Run(table::ByteSource& in, const GroupOptions& options)
     }
     if (!options.plot.path.empty()) {
         const runs::IndexResult& drawn = run.Drawn();
-        const plot::Intervals intervals = options.intervals.value_or(plot::DefaultIntervals(drawn));
+        const plot::Intervals intervals = options.plot.intervals.value_or(plot::DefaultIntervals(drawn));
         status = DrawPlot(options.plot, plot::ConditionsOf(run.study, drawn, options.request.level, intervals), status);
     }
     return status;
@@ -93,14 +92,6 @@ int RunGroup(const Arguments& arguments)
                 options.request.level = ReadLevelOption(option.value);
             } else if (option.name == "--index") {
                 options.request.indices = ReadIndices(option.value);
-            } else if (option.name == "--plot-intervals") {
-                if (option.value == "within") {
-                    options.intervals = plot::Intervals::Within;
-                } else if (option.value == "between") {
-                    options.intervals = plot::Intervals::Between;
-                } else {
-                    throw UsageProblem("--plot-intervals takes within or between");
-                }
             } else if (option.name == "--pairwise") {
                 options.request.everyPair = true;
             } else if (option.name == "--csv") {

@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/cells_options.h"
 #include "app/plot_options.h"
+#include "app/progress.h"
 #include "app/table_folder.h"
 #include "app/terminal.h"
 #include "io/printable.h"
@@ -39,6 +41,10 @@ std::string ProblemText(const runs::ModelProblem& problem)
         return "no signal or no noise trials in " + problem.condition +
                (problem.group.empty() ? "" : " for the group " + problem.group) +
                ": the model needs both in every condition" + (problem.group.empty() ? "" : " of every group");
+    case runs::ModelProblemKind::TooManyParameters:
+        return "the model of a d' and a c for every cell has " + std::to_string(problem.parameters) +
+               " parameters, more than the " + std::to_string(problem.limit) +
+               " that can be fitted: use fewer conditions or groups";
     }
     return {};
 }
@@ -57,14 +63,16 @@ int Run(table::ByteSource& in, const ModelOptions& options)
 {
     std::optional<runs::Cells> cells = ReadCellsToAnalyse(in, options.cells);
     if (!cells) return kExitCalculationStopped;
+    std::optional<ProgressShown> shown(ProgressShown::Phase::Fitting);
     const runs::ModelRun run = runs::RunModel(std::move(*cells), options.request);
+    shown.reset();
     for (const std::string& line : run.report) std::printf("%s\n", Printable(line).c_str());
     if (run.problem) {
-        std::fprintf(stderr, "sdtreport: %s\n", ProblemText(*run.problem).c_str());
+        std::fprintf(stderr, "sdtreport: %s\n", Printable(ProblemText(*run.problem)).c_str());
         return FinishOutput(kExitCalculationStopped);
     }
     if (!options.csvFolder.empty() && !WriteModelTables(options.csvFolder, run)) return FinishOutput(kExitOutputFailed);
-    int status = FinishOutput(run.analysis.fit.Converged() ? kExitSuccess : kExitCalculationStopped);
+    int status = FinishOutput(run.Complete() ? kExitSuccess : kExitCalculationStopped);
     if (!options.plot.path.empty()) {
         const model::Parameter drawn = options.plot.index == group::GroupIndex::C ? model::Parameter::Criterion
                                                                                   : model::Parameter::Sensitivity;

@@ -130,15 +130,29 @@ bool ReadPlotOption(const GivenOption& option, PlotOptions& options)
         if (!options.index) {
             throw UsageProblem("--plot-index takes dprime, c, lnbeta, lambda, aprime, bdoubleprime, h or f");
         }
+    } else if (option.name == "--plot-intervals") {
+        if (option.value == "within") {
+            options.intervals = plot::Intervals::Within;
+        } else if (option.value == "between") {
+            options.intervals = plot::Intervals::Between;
+        } else {
+            throw UsageProblem("--plot-intervals takes within or between");
+        }
     } else {
         return false;
     }
+    if (option.name != "--plot" && options.shapedBy.empty()) options.shapedBy = option.name;
     return true;
 }
 
 void FinishPlotOptions(const PlotOptions& options)
 {
-    if (options.path.empty()) return;
+    if (options.path.empty()) {
+        if (!options.shapedBy.empty()) {
+            throw UsageProblem(std::string(options.shapedBy) + " shapes the picture, and no --plot FILE asks for one");
+        }
+        return;
+    }
     const plot::Format format = *plot::FormatOf(options.path);
     if (options.dpi && format != plot::Format::Png) {
         throw UsageProblem("--plot-dpi is a PNG's resolution; " + options.path +

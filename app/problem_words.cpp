@@ -193,6 +193,19 @@ std::string DataProblemText(const runs::DataFault& f)
     case DataProblem::TooManyRatings:
         return "column " + column + " has more than " + std::to_string(f.levels) +
                " different ratings, more than a rating scale has: was it chosen by mistake?";
+    case DataProblem::ColumnTwice: {
+        const auto named = [](const std::optional<Role>& role) {
+            return role ? "the " + std::string(RoleName(*role)) + " (" + RoleOption(*role) + ")"
+                        : std::string("a rating level's counts (--signal-counts, --noise-counts)");
+        };
+        if (!f.role && !f.otherRole) {
+            return "column " + column +
+                   " is named for two rating levels' counts (--signal-counts, --noise-counts); each level's counts "
+                   "are a column of their own";
+        }
+        return "column " + column + " is named for both " + named(f.role) + " and " + named(f.otherRole) +
+               "; each is a column of its own";
+    }
     case DataProblem::UnknownRating:
         return "column " + column + " holds " + Quoted(f.value) + ", which --rating-order does not list (it lists " +
                HeaderColumns(f.given, 12, ", ") + ")";
@@ -252,6 +265,9 @@ std::string WhereFaultText(table::WhereFault fault, std::string_view text)
         return "--where " + Quoted(text) +
                " compares numbers, and what follows the comparison is not one (a number "
                "with a decimal point, such as 250 or 0.5)";
+    case table::WhereFault::OutOfRange:
+        return "--where " + Quoted(text) +
+               " compares with a number out of range: a number compared is at most about 1.8e308 in size";
     }
     return {};
 }

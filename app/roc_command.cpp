@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/cells_options.h"
 #include "app/plot_options.h"
+#include "app/progress.h"
 #include "app/table_folder.h"
 #include "app/terminal.h"
 #include "io/printable.h"
@@ -67,7 +69,12 @@ int Run(table::ByteSource& in, const RocOptions& options)
 {
     std::optional<runs::Cells> cells = ReadCellsToAnalyse(in, options.cells);
     if (!cells) return kExitCalculationStopped;
-    const runs::RocRun run = runs::RunRoc(std::move(*cells), options.request);
+    runs::RocRequest request = options.request;
+    Progress().steps = cells->cells.size();
+    request.cellsDone = &Progress().done;
+    std::optional<ProgressShown> shown(ProgressShown::Phase::Analysing);
+    const runs::RocRun run = runs::RunRoc(std::move(*cells), request);
+    shown.reset();
     for (const std::string& line : run.report) std::printf("%s\n", Printable(line).c_str());
     if (run.problem) {
         std::fprintf(stderr, "sdtreport: %s\n", ProblemText(*run.problem).c_str());
@@ -84,7 +91,10 @@ int Run(table::ByteSource& in, const RocOptions& options)
         }
         if (!WriteTables(options.csvFolder, tables, run.study.cells.dialect)) return FinishOutput(kExitOutputFailed);
     }
-    const int status = FinishOutput(kExitSuccess);
+    const int status = FinishOutput(run.cellTally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
+    if (!run.cellTally.AllComplete()) {
+        std::fprintf(stderr, "sdtreport: %s\n", IncompleteText(run.cellTally, "cells", "the report").c_str());
+    }
     if (options.plot.path.empty()) return status;
     return DrawPlot(options.plot, plot::RatingRocOf(run), status);
 }
@@ -122,6 +132,8 @@ int RunRoc(const Arguments& arguments)
                                                   : options.cells.input.noiseCounts) = std::move(columns);
             } else if (option.name == "--index") {
                 options.request.indices = ReadIndices(option.value);
+            } else if (option.name == "--padding") {
+                options.request.metaPadding = ratings::MetaPadding::HalfOverLevels;
             } else if (option.name == "--csv") {
                 options.csvFolder = ReadCsvFolder(option.value);
             } else if (option.name == "--csv-digits") {
@@ -138,6 +150,10 @@ int RunRoc(const Arguments& arguments)
                                           "ways to give the ratings: give one"
                                         : "roc needs the ratings: --rating COL, --confidence COL beside the yes/no "
                                           "--response, or a count table's --signal-counts and --noise-counts");
+        }
+        if (input.ratingOrder.size() > runs::kMaxRatingLevels) {
+            throw UsageProblem("--rating-order names " + std::to_string(input.ratingOrder.size()) +
+                               " levels; a rating scale has at most " + std::to_string(runs::kMaxRatingLevels));
         }
         if (input.signalCounts.size() > runs::kMaxRatingLevels) {
             throw UsageProblem("--signal-counts names " + std::to_string(input.signalCounts.size()) +

@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/problem_words.h"
+#include "app/progress.h"
 #include "app/terminal.h"
 #include "io/printable.h"
 #include "table/table_error.h"
@@ -92,7 +94,11 @@ int RunOnFile(std::string_view file, const std::vector<OutputFile>& outputs,
     if (const std::string clash = OutputOverInput(fd, name, outputs); !clash.empty()) {
         std::fprintf(stderr, "sdtreport: %s\n", Printable(clash).c_str());
     } else {
-        table::FileDescriptorSource in(fd);
+        struct stat read {};
+        if (::fstat(fd, &read) == 0 && S_ISREG(read.st_mode))
+            Progress().bytes = static_cast<std::uint64_t>(read.st_size);
+        table::FileDescriptorSource file(fd);
+        CountedSource in(file);
         try {
             status = run(in);
         } catch (const table::TableError& unreadable) {
@@ -111,7 +117,12 @@ int RunOnTable(std::string_view file, const std::function<runs::RowTally(table::
                std::string_view rows)
 {
     return RunOnFile(file, {}, [&](table::ByteSource& in) {
+        // The rows go to standard output as they are made: a terminal there
+        // would have them crossed by the line.
+        std::optional<ProgressShown> shown;
+        if (!::isatty(STDOUT_FILENO)) shown.emplace(ProgressShown::Phase::Reading);
         const runs::RowTally tally = write(in);
+        shown.reset();
         const int status = FinishOutput(tally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
         if (!rows.empty() && !tally.AllComplete()) {
             std::fprintf(stderr, "sdtreport: %s\n", IncompleteText(tally, rows).c_str());

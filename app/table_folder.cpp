@@ -43,7 +43,13 @@ std::vector<OutputFile> TableOutputs(const std::string& folder, const std::vecto
 bool WriteTables(const std::string& folder, const std::vector<NamedTable>& tables, const table::CsvDialect& dialect)
 {
     std::error_code made;
-    std::filesystem::create_directories(folder, made);
+    try {
+        // A planted link on the way would have the folders made in someone else's.
+        io::FollowedPath(folder);
+    } catch (const io::FileError& refused) {
+        made = std::error_code(refused.systemError(), std::generic_category());
+    }
+    if (!made) std::filesystem::create_directories(folder, made);
     if (made) {
         std::fprintf(stderr, "sdtreport: cannot make the folder %s: %s\n", io::Printable(folder).c_str(),
                      made.message().c_str());

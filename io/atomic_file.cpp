@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -190,19 +191,56 @@ bool Planted(const std::string& link)
     return shared && own.st_uid != ::geteuid() && own.st_uid != folder.st_uid;
 }
 
-// The file a chain of symbolic links ends at, which need not exist yet:
-// the export replaces that file and leaves the links as they are.
-std::string LinkTarget(std::string path)
+// The path with every symbolic link in it followed, folders as well as the
+// file itself, which need not exist yet: the export replaces that file and
+// leaves the links as they are. Each link is checked before it is followed,
+// so that one planted in a shared folder on the way is refused too. What
+// stops the walk (nothing there, not a folder) is left for open to report.
+std::string LinkTarget(const std::string& path)
 {
-    for (int hops = 0; hops < 40; ++hops) {
+    if (path.empty()) return path;
+    // The parts still to walk, the next one last.
+    std::vector<std::string> parts;
+    const auto push = [&parts](const std::string& text) {
+        std::vector<std::string> split;
+        std::size_t at = 0;
+        while (at <= text.size()) {
+            const std::size_t slash = std::min(text.find('/', at), text.size());
+            if (slash > at) split.push_back(text.substr(at, slash - at));
+            at = slash + 1;
+        }
+        parts.insert(parts.end(), split.rbegin(), split.rend());
+    };
+    const auto inside = [](const std::string& folder, const std::string& name) {
+        return folder.empty() ? name : folder == "/" ? "/" + name : folder + "/" + name;
+    };
+    // Walked so far, without a link in it, so that ".." after it is the
+    // kernel's to take.
+    std::string done = path.front() == '/' ? "/" : "";
+    push(path);
+    int hops = 0;
+    while (!parts.empty()) {
+        const std::string part = std::move(parts.back());
+        parts.pop_back();
+        if (part == ".") continue;
+        const std::string next = inside(done, part);
+        struct stat own {};
+        if (part == ".." || ::lstat(next.c_str(), &own) != 0 || !S_ISLNK(own.st_mode)) {
+            done = next;
+            continue;
+        }
+        if (Planted(next)) ThrowFileError(EACCES);
+        if (++hops > 40) ThrowFileError(ELOOP);
         char target[PATH_MAX];
-        const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
-        if (n < 0) return path;  // not a link, or nothing there: open reports the rest
-        if (Planted(path)) ThrowFileError(EACCES);
+        const ssize_t n = ::readlink(next.c_str(), target, sizeof target - 1);
+        if (n <= 0) ThrowFileError(n < 0 ? errno : ENOENT);
         const std::string link(target, static_cast<std::size_t>(n));
-        path = link.front() == '/' ? link : Folder(path) + "/" + link;
+        if (link.front() == '/') done = "/";
+        push(link);
     }
-    ThrowFileError(ELOOP);
+    if (done.empty()) return ".";
+    // "name/" asks for a folder: open refuses it as the path itself would be.
+    return path.back() == '/' && done != "/" ? done + "/" : done;
 }
 
 mode_t NewFileMode()
@@ -335,6 +373,8 @@ Destination Open(const std::string& path)
 }
 
 }  // namespace
+
+std::string FollowedPath(const std::string& path) { return LinkTarget(path); }
 
 std::string WriteFailureText(int systemError)
 {

@@ -66,11 +66,18 @@ struct FileBytes {
 // path that failed in failedPath().
 void WriteFilesBytes(const std::vector<FileBytes>& files);
 
-// A path that is a symbolic link is followed to the file it names, except a
-// link in a folder anyone may write to with the sticky bit (as /tmp), owned
-// by neither the writer nor the folder's owner: someone else may have put it
-// there to have the writer replace a file of the writer's. That is refused
-// with EACCES, as the kernel's protected_symlinks rule refuses to follow it.
+// A path that is a symbolic link, or has one among its folders, is followed
+// to the file it names, except a link in a folder anyone may write to with
+// the sticky bit (as /tmp), owned by neither the writer nor the folder's
+// owner: someone else may have put it there to have the writer replace a
+// file of the writer's, or write into a folder of the writer's. That is
+// refused with EACCES, wherever in the path the link is, as the kernel's
+// protected_symlinks rule refuses to follow it.
+//
+// FollowedPath is that path with every link followed, for a caller that makes
+// folders before it writes: FileError (EACCES) where a link is planted.
+std::string FollowedPath(const std::string& path);
+
 // Temporary files of a write under way are removed when the program is
 // ended by SIGINT, SIGTERM or SIGHUP (where it has no handler of its own).
 

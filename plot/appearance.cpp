@@ -22,7 +22,7 @@ void Rename(std::string& name, const Appearance& appearance)
 {
     for (const auto& [from, to] : appearance.names) {
         if (name == from) {
-            name = to;
+            name = Elided(to);
             return;
         }
     }

@@ -117,7 +117,8 @@ QStringList LinesToFit(const Canvas& canvas, const QString& subtitle, double siz
 QString CutToFit(const Canvas& canvas, const QString& text, double size, double room)
 {
     if (canvas.TextWidth(text, size) <= room) return text;
-    QString cut = text;
+    // Past what the canvas draws, each character chopped measures the same: cut first, then measure.
+    QString cut = text.left(kMostDrawnCharacters);
     while (!cut.isEmpty() && canvas.TextWidth(cut + QChar(0x2026), size) > room) cut.chop(1);
     return cut + QChar(0x2026);
 }

@@ -30,12 +30,9 @@ Canvas::Canvas(QPainter& painter, const QRectF& area, double textUnit)
 
 namespace {
 
-// A text far past any label's length is cut: the raster engine does not
-// survive a line of a million characters.
 QString Shown(const QString& text)
 {
-    constexpr int kMost = 4 * static_cast<int>(kMaxLabelCharacters);
-    return text.size() <= kMost ? text : text.left(kMost - 1) + QChar(0x2026);
+    return text.size() <= kMostDrawnCharacters ? text : text.left(kMostDrawnCharacters - 1) + QChar(0x2026);
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 
 namespace sdt::plot {
 
+// A text far past any label's length is drawn cut to this many characters,
+// the last an "…": the raster engine does not survive a line of a million.
+inline constexpr int kMostDrawnCharacters = 160;
+
 // Draws in the output's own units, scaled from a design of 400 by 250
 // with 10-unit type, so that every coordinate written is where the thing is
 // (no transforms for a reader of the SVG to undo). Text goes as outlines:

@@ -26,9 +26,17 @@ struct FigureWords {
         // The within test: degrees of freedom, statistic, p, then dz or ε.
         std::string pairedT = "paired t(%1) = %2, %3, dz = %4";
         std::string repeatedAnova = "F(%1, %2) = %3, %4, Greenhouse-Geisser \u03b5 = %5";
+        std::string repeatedAnovaUncorrected = "F(%1, %2) = %3, %4";  // no epsilon: a singular covariance
         std::string pairedTUndefined = "paired t not defined";
         std::string repeatedAnovaUndefined = "repeated-measures ANOVA not defined";
         std::string taken = " (%1 participants with every condition)";
+        // With groups, the split-plot ANOVA's conditions and groups by conditions: each term's degrees of
+        // freedom, statistic and p, then ε where there are three conditions or more.
+        std::string mixedAnova = "condition: F(%1, %2) = %3, %4; group \u00d7 condition: F(%5, %6) = %7, %8";
+        std::string mixedAnovaEpsilon =
+            "condition: F(%1, %2) = %3, %4; group \u00d7 condition: F(%5, %6) = %7, %8; Greenhouse-Geisser \u03b5 = %9";
+        std::string mixedAnovaUndefined = "split-plot ANOVA not defined";
+        std::string mixedTaken = " (%1 participants with a group and every condition)";
         std::string withinInterval = "within-participant interval (of the participants with every condition)";
         std::string betweenInterval = "interval";
         std::string mean = "mean";

@@ -8,6 +8,8 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <sys/mman.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -79,15 +81,64 @@ void EnsureApplication()
     static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-void Paint(QPaintDevice& device, const Figure& figure, const QRectF& area, double tickSize)
+// Qt and fontconfig do not all survive an allocation that fails: some
+// crash (fontconfig's set-up, a painter path's copy), some abort (the
+// application's event dispatcher). A picture is begun only where the
+// address space holds the most one takes, and `more` for the PDF engine's
+// buffers or a PNG's pixels; the room is given back first.
+constexpr std::size_t kRoomToDraw = std::size_t{16} << 20;
+constexpr std::size_t kPdfBuffers = std::size_t{48} << 20;
+
+bool RoomToDraw(std::size_t more = 0)
 {
-    QPainter painter(&device);
-    PaintFigureWithType(painter, area, figure, tickSize);
+    const std::size_t bytes = kRoomToDraw + more;
+    void* room = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return false;
+    munmap(room, bytes);
+    return true;
 }
 
-// QSvgGenerator (Qt 6.4) writes the title and description as they are given,
-// so that "p < 0.001" would break the XML.
-QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+// Ending writes the SVG's and PDF's last bytes, and may find no memory for
+// them: it is done where that is caught, never in the painter's destructor,
+// which cannot throw. A painter that cannot end is let go as it is.
+void Paint(QPaintDevice& device, const Figure& figure, const QRectF& area, double tickSize)
+{
+    auto painter = std::make_unique<QPainter>(&device);
+    try {
+        PaintFigureWithType(*painter, area, figure, tickSize);
+        painter->end();
+    } catch (const std::bad_alloc&) {
+        try {
+            if (painter->isActive()) painter->end();
+        } catch (const std::bad_alloc&) {
+            painter.release();
+        }
+        throw;
+    }
+}
+
+// QSvgGenerator (Qt 6.4) writes the title and description as they are given:
+// "p < 0.001" would break the XML, and so would the characters XML 1.0 has
+// no way to write (most controls, U+FFFE, U+FFFF), which are left out. A
+// carriage return is written as a reference, which a reader keeps.
+QString XmlText(const std::string& text)
+{
+    const QString given = QString::fromStdString(text);
+    QString kept;
+    kept.reserve(given.size());
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const char16_t c = given[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < given.size() && given[i + 1].isLowSurrogate()) {
+            kept.append(given[i]).append(given[i + 1]);
+            ++i;
+            continue;
+        }
+        if (c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD)) {
+            kept.append(given[i]);
+        }
+    }
+    return kept.toHtmlEscaped().replace(QChar(0xD), QLatin1String("&#13;"));
+}
 
 std::string RenderSvg(const Figure& figure, Size size, const Print& print)
 {
@@ -98,8 +149,8 @@ std::string RenderSvg(const Figure& figure, Size size, const Print& print)
     svg.setResolution(72);  // one unit a point
     svg.setSize(QSize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height))));
     svg.setViewBox(QRectF(0, 0, size.width, size.height));
-    std::visit([&](const auto& f) { svg.setTitle(Escaped(f.title)); }, figure);
-    svg.setDescription(Escaped(Describe(figure)));
+    std::visit([&](const auto& f) { svg.setTitle(XmlText(f.title)); }, figure);
+    svg.setDescription(XmlText(Describe(figure)));
     Paint(svg, figure, QRectF(0, 0, size.width, size.height), print.tickSize);
     return buffer.data().toStdString();
 }
@@ -108,7 +159,7 @@ std::string RenderPng(const Figure& figure, Size size, const Print& print)
 {
     QImage image(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)),
                  QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) return {};  // no memory for it
+    if (image.isNull() || !RoomToDraw(static_cast<std::size_t>(image.sizeInBytes()))) return {};
     if (print.dpi > 0) {
         const int perMetre = static_cast<int>(std::lround(print.dpi / 0.0254));
         image.setDotsPerMeterX(perMetre);
@@ -197,6 +248,7 @@ std::string Render(const Figure& figure, Format format, Size size, const Print& 
 {
     // Qt's painting reports a failed allocation by throwing, as ours does.
     try {
+        if (!RoomToDraw(format == Format::Pdf ? kPdfBuffers : 0)) return {};
         EnsureApplication();
         switch (format) {
         case Format::Svg: return RenderSvg(figure, size, print);

@@ -16,6 +16,51 @@ std::string PText(long double p) { return p < 0.001L ? "p < 0.001" : "p = " + Sh
 
 std::string Df(const std::optional<long double>& df) { return study::DegreesOfFreedomText(*df); }
 
+// p as APA style has it: three decimals without the leading zero, "p < .001" below.
+std::string ApaP(long double p)
+{
+    if (p < 0.001L) return "p < .001";
+    const long long thousandths = std::llround(p * 1000);
+    if (thousandths >= 1000) return "p > .999";
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%03lld", thousandths);
+    return std::string("p = .") + digits;
+}
+
+// With groups, the split-plot ANOVA's within terms, of the participants
+// with a group and every condition; empty without it.
+std::string MixedText(const group::IndexAnalysis& analysis, std::size_t participants,
+                      const FigureWords::Conditions& words)
+{
+    const group::TestResult *condition = nullptr, *interaction = nullptr;
+    for (const group::NamedTest& t : analysis.mixed) {
+        if (t.kind != group::TestKind::MixedAnova || !t.term) continue;
+        if (*t.term == group::Term::Condition) condition = &t.result;
+        if (*t.term == group::Term::Interaction) interaction = &t.result;
+    }
+    if (!condition || !interaction) return {};
+    const std::string taken = analysis.mixedComplete < participants
+                                  ? runs::FillPlaces(words.mixedTaken, {std::to_string(analysis.mixedComplete)})
+                                  : "";
+    const auto defined = [](const group::TestResult& r) {
+        return !r.undefined && r.p && r.statistic && std::isfinite(*r.p) && std::isfinite(*r.statistic);
+    };
+    if (!defined(*condition) || !defined(*interaction)) return words.mixedAnovaUndefined + taken;
+    const group::TestResult &c = *condition, &i = *interaction;
+    const std::string conditionDf1 = Df(c.df1), conditionDf2 = Df(c.df2), conditionF = Short(*c.statistic),
+                      conditionP = ApaP(*c.p), interactionDf1 = Df(i.df1), interactionDf2 = Df(i.df2),
+                      interactionF = Short(*i.statistic), interactionP = ApaP(*i.p);
+    if (!c.epsilon) {
+        return runs::FillPlaces(words.mixedAnova, {conditionDf1, conditionDf2, conditionF, conditionP, interactionDf1,
+                                                   interactionDf2, interactionF, interactionP}) +
+               taken;
+    }
+    return runs::FillPlaces(words.mixedAnovaEpsilon,
+                            {conditionDf1, conditionDf2, conditionF, conditionP, interactionDf1, interactionDf2,
+                             interactionF, interactionP, Short(*c.epsilon)}) +
+           taken;
+}
+
 // The within test in one line, as a paper's figure caption gives it; where
 // participants lacked a condition, the number it took.
 std::string WithinText(const group::IndexAnalysis& analysis, const FigureWords::Conditions& words)
@@ -31,6 +76,11 @@ std::string WithinText(const group::IndexAnalysis& analysis, const FigureWords::
         if (r.undefined || !r.p) return (paired ? words.pairedTUndefined : words.repeatedAnovaUndefined) + taken;
         if (paired) {
             return runs::FillPlaces(words.pairedT, {Df(r.df1), Short(*r.statistic), PText(*r.p), Short(*r.effect)}) +
+                   taken;
+        }
+        if (!r.epsilon) {
+            return runs::FillPlaces(words.repeatedAnovaUncorrected,
+                                    {Df(r.df1), Df(r.df2), Short(*r.statistic), PText(*r.p)}) +
                    taken;
         }
         return runs::FillPlaces(words.repeatedAnova,
@@ -97,7 +147,9 @@ ConditionsFigure ConditionsOf(const runs::StudyCells& study, const runs::IndexRe
     ConditionsFigure figure;
     figure.axisLabel = IndexSymbol(result.index, words);
     figure.title = runs::FillPlaces(words.conditions.title, {figure.axisLabel});
-    figure.subtitle = WithinText(result.analysis, words.conditions);
+    // Panels by group show the groups' conditions: the test of them is the split-plot ANOVA's.
+    figure.subtitle = MixedText(result.analysis, data.participants.size(), words.conditions);
+    if (figure.subtitle.empty()) figure.subtitle = WithinText(result.analysis, words.conditions);
     figure.level = LevelText(level);
     const bool within = intervals == Intervals::Within;
     figure.interval = within ? words.conditions.withinInterval : words.conditions.betweenInterval;
@@ -144,10 +196,10 @@ ConditionsFigure ModelConditionsOf(const runs::ModelRun& run, model::Parameter p
     figure.axisLabel = sensitivity ? "d\u2032" : "c";
     figure.title = runs::FillPlaces(words.model.title, {figure.axisLabel});
     for (const model::LikelihoodRatio& t : run.analysis.tests) {
-        if (t.parameter != parameter || t.term != model::ModelTerm::Condition) continue;
+        if (t.parameter != parameter || t.term != model::ModelTerm::Condition || !t.chiSquare || !t.p) continue;
         figure.subtitle = runs::FillPlaces(words.model.test,
-                                           {study::ShortestText(t.df), study::NumberText(t.chiSquare, 3),
-                                            t.p < 0.001L ? "p < 0.001" : "p = " + study::NumberText(t.p, 2)});
+                                           {study::ShortestText(t.df), study::NumberText(*t.chiSquare, 3),
+                                            *t.p < 0.001L ? "p < 0.001" : "p = " + study::NumberText(*t.p, 2)});
     }
     figure.level = LevelText(run.level);
     figure.interval = words.model.interval;
@@ -286,13 +338,15 @@ RatingRocFigure RatingRocOf(const runs::RocRun& run, const FigureWords& words)
         for (const runs::RatingCell& r : run.results) {
             if (study.conditionOf[r.cell] != c || !r.bothKinds) continue;
             ++cells;
-            for (std::size_t j = 0; j < r.points.size(); ++j) {
-                f[j] += static_cast<double>(r.points[j].falseAlarmRate);
-                h[j] += static_cast<double>(r.points[j].hitRate);
+            const std::vector<ratings::RocPoint> points = run.PointsOf(r);
+            for (std::size_t j = 0; j < points.size(); ++j) {
+                f[j] += static_cast<double>(points[j].falseAlarmRate);
+                h[j] += static_cast<double>(points[j].hitRate);
             }
+            const ratings::RatingCounts counts = run.CountsOf(r);
             for (std::size_t k = 0; k < levels; ++k) {
-                pooled.noise[k] += r.counts.noise[k];
-                pooled.signal[k] += r.counts.signal[k];
+                pooled.noise[k] += counts.noise[k];
+                pooled.signal[k] += counts.signal[k];
             }
         }
         if (cells > 0) {

@@ -33,6 +33,14 @@ public:
         last_ = at->second;
         return at->second;
     }
+    std::optional<std::uint32_t> Find(std::string_view text)
+    {
+        if (last_ && names_[*last_] == text) return last_;
+        const auto at = numbers_.find(std::string(text));
+        if (at == numbers_.end()) return std::nullopt;
+        last_ = at->second;
+        return last_;
+    }
     const std::string& operator[](std::uint32_t number) const { return names_[number]; }
     std::size_t size() const { return names_.size(); }
     const std::vector<std::string>& names() const { return names_; }
@@ -193,7 +201,11 @@ public:
             }
             // A correct answer on a signal trial is a hit, a wrong one on a noise trial a false alarm.
             const bool said = accuracy ? (*signal ? *yes : !*yes) : *yes;
-            const std::optional<std::string_view> itemText = ItemText(record);
+            const std::optional<std::string_view> itemText = ItemText(record, input_.missing == MissingResponse::Skip);
+            if (roles_[Role::Item] && !itemText) {
+                ++trialsLeftOut_;
+                return;
+            }
             Cell& cell = CellOf(record);
             AddTrial(cell, *signal, said);
             if (itemText) {
@@ -255,9 +267,13 @@ public:
                     std::vector<long double>& counts = isSignal ? cell.ratingSignal : cell.ratingNoise;
                     for (std::size_t column : isSignal ? signal : noise) {
                         refusedColumn_ = std::string(header_[column]);
-                        counts.push_back(study::ReadCount(
-                            record[column], {decimal_, input_.naWords}, 0,
-                            isSignal ? study::InputField::SignalTrials : study::InputField::NoiseTrials));
+                        const study::InputField field = isSignal ? study::InputField::SignalTrials
+                                                                 : study::InputField::NoiseTrials;
+                        const long double count = study::ReadCount(record[column], {decimal_, input_.naWords}, 0,
+                                                                   field);
+                        if (count > study::kMaxCount)
+                            throw study::InputError(study::InputErrorKind::CountTooLarge, 0, field);
+                        counts.push_back(count);
                     }
                 }
             } catch (const study::InputError& refused) {
@@ -353,6 +369,7 @@ public:
 
     std::vector<RowSetAside> setAside;
     std::uint64_t setAsideCount = 0;
+    std::vector<std::string> valuesSeen;  // the ratings' numbers where no order was given
 
 private:
     // Takes each row; a row that cannot be taken either stops the reading or,
@@ -456,13 +473,17 @@ private:
         return std::nullopt;
     }
 
-    // The row's item, where there is an item column; refuses a row without one.
-    std::optional<std::string_view> ItemText(const table::CsvRecord& record) const
+    // The row's item, where there is an item column; refuses a row without
+    // one, or where `skip` (a trial's, under --missing skip) gives none.
+    std::optional<std::string_view> ItemText(const table::CsvRecord& record, bool skip = false) const
     {
         if (!roles_[Role::Item]) return std::nullopt;
         const std::size_t column = *roles_[Role::Item];
         const std::string_view text = Trimmed(record[column]);
-        if (text.empty() || Missing(text)) Refuse(DataProblem::EmptyItem, record, column);
+        if (text.empty() || Missing(text)) {
+            if (skip) return std::nullopt;
+            Refuse(DataProblem::EmptyItem, record, column);
+        }
         return text;
     }
 
@@ -488,61 +509,86 @@ private:
             ++trialsLeftOut_;
             return false;
         }
-        const std::size_t known = ratingTexts_.size();
-        key = ratingTexts_.Number(text);
-        if (ratingTexts_.size() > kMaxRatingLevels) {
+        if (const std::optional<std::uint32_t> known = ratingTexts_.Find(text)) {
+            key = *known;
+            return true;
+        }
+        // A new value is numbered only once its place on the scale is known:
+        // a row set aside for it leaves every value its place.
+        long double rank = 0;
+        if (!input_.ratingOrder.empty()) {
+            const auto at = std::find(input_.ratingOrder.begin(), input_.ratingOrder.end(), WordKey(text));
+            if (at == input_.ratingOrder.end()) {
+                throw DataError({.problem = DataProblem::UnknownRating,
+                                 .line = record.line(),
+                                 .column = std::string(header_[column]),
+                                 .value = std::string(text),
+                                 .given = input_.ratingOrder});
+            }
+            rank = static_cast<long double>(at - input_.ratingOrder.begin());
+        } else if (const std::optional<long double> number = table::ReadNumber(text, decimal_)) {
+            rank = *number;
+        } else {
+            throw DataError({.problem = DataProblem::RatingNotNumber,
+                             .line = record.line(),
+                             .column = std::string(header_[column]),
+                             .value = std::string(text)});
+        }
+        if (ratingTexts_.size() >= kMaxRatingLevels) {
             throw DataError({.problem = DataProblem::TooManyRatings,
                              .line = header_.line(),
                              .column = std::string(header_[column]),
                              .levels = kMaxRatingLevels});
         }
-        if (ratingTexts_.size() > known) {
-            if (!input_.ratingOrder.empty()) {
-                const auto at = std::find(input_.ratingOrder.begin(), input_.ratingOrder.end(), WordKey(text));
-                if (at == input_.ratingOrder.end()) {
-                    throw DataError({.problem = DataProblem::UnknownRating,
-                                     .line = record.line(),
-                                     .column = std::string(header_[column]),
-                                     .value = std::string(text),
-                                     .given = input_.ratingOrder});
-                }
-                ratingRanks_.push_back(static_cast<long double>(at - input_.ratingOrder.begin()));
-            } else if (const std::optional<long double> number = table::ReadNumber(text, decimal_)) {
-                ratingRanks_.push_back(*number);
-            } else {
-                throw DataError({.problem = DataProblem::RatingNotNumber,
-                                 .line = record.line(),
-                                 .column = std::string(header_[column]),
-                                 .value = std::string(text)});
-            }
-        }
+        key = ratingTexts_.Number(text);
+        ratingRanks_.push_back(rank);
         return true;
     }
 
-    // The scale from the values seen, each cell's counts moved onto it: a
-    // rating's values in order; a confidence's on either side of the middle,
-    // the surest "no" first and the surest "yes" last.
+    // The scale, each cell's counts moved onto it: the order given, levels
+    // no trial used included, as a count table's columns are; else the
+    // numbers seen in ascending order. A confidence's values go on either
+    // side of the middle, the surest "no" first and the surest "yes" last.
     std::vector<std::string> SettleRatings()
     {
         const bool confidence = !roles_[Role::Rating];
+        const bool ordered = !input_.ratingOrder.empty();
         std::vector<std::uint32_t> order(ratingTexts_.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(),
                          [&](std::uint32_t a, std::uint32_t b) { return ratingRanks_[a] < ratingRanks_[b]; });
-        const std::size_t m = order.size();
-        std::vector<std::size_t> levelOf(confidence ? 2 * m : m);
-        std::vector<std::string> levels(levelOf.size());
-        for (std::size_t r = 0; r < m; ++r) {
+        // Each text's place on the scale of values, and each place's name.
+        std::vector<std::size_t> placeOf(ratingTexts_.size());
+        std::vector<std::string> names = ordered ? input_.ratingOrder : std::vector<std::string>();
+        for (std::size_t r = 0; r < order.size(); ++r) {
             const std::uint32_t text = order[r];
+            placeOf[text] = ordered ? static_cast<std::size_t>(ratingRanks_[text]) : r;
+            if (!ordered) names.push_back(ratingTexts_[text]);
+        }
+        // A place named by the table keeps the table's spelling.
+        if (ordered) {
+            for (std::size_t r = order.size(); r-- > 0;) names[placeOf[order[r]]] = ratingTexts_[order[r]];
+        }
+        if (!ordered) valuesSeen = names;
+        const std::size_t m = names.size();
+        std::vector<std::size_t> levelOf(confidence ? 2 * ratingTexts_.size() : ratingTexts_.size());
+        std::vector<std::string> levels(confidence ? 2 * m : m);
+        for (std::size_t text = 0; text < ratingTexts_.size(); ++text) {
+            const std::size_t r = placeOf[text];
             if (!confidence) {
                 levelOf[text] = r;
-                levels[r] = ratingTexts_[text];
                 continue;
             }
             levelOf[2 * text] = m - 1 - r;
             levelOf[2 * text + 1] = m + r;
-            levels[m - 1 - r] = "no " + ratingTexts_[text];
-            levels[m + r] = "yes " + ratingTexts_[text];
+        }
+        for (std::size_t r = 0; r < m; ++r) {
+            if (!confidence) {
+                levels[r] = names[r];
+                continue;
+            }
+            levels[m - 1 - r] = "no " + names[r];
+            levels[m + r] = "yes " + names[r];
         }
         for (Cell& cell : tally_.All()) {
             for (std::vector<long double>* counts : {&cell.ratingNoise, &cell.ratingSignal}) {
@@ -685,6 +731,29 @@ std::vector<std::size_t> CountColumns(const table::CsvRecord& header, const std:
     return columns;
 }
 
+// Each level's counts in a column of their own, none of them the
+// participant's, condition's or group's.
+void CheckCountColumns(const table::CsvRecord& header, const RoleColumns& roles, const std::vector<std::size_t>& signal,
+                       const std::vector<std::size_t>& noise)
+{
+    std::vector<std::pair<std::size_t, std::optional<Role>>> taken;
+    for (const Role role : {Role::Participant, Role::Condition, Role::Group}) {
+        if (roles[role]) taken.emplace_back(*roles[role], role);
+    }
+    for (const std::vector<std::size_t>* columns : {&signal, &noise}) {
+        for (const std::size_t column : *columns) {
+            for (const auto& [other, role] : taken) {
+                if (other != column) continue;
+                throw DataError({.problem = DataProblem::ColumnTwice,
+                                 .line = header.line(),
+                                 .column = std::string(header[column]),
+                                 .role = role});
+            }
+            taken.emplace_back(column, std::nullopt);
+        }
+    }
+}
+
 }  // namespace
 
 Cells ReadCells(table::ByteSource& in, const CellsInput& input, table::DialectChoice dialect)
@@ -695,8 +764,8 @@ Cells ReadCells(table::ByteSource& in, const CellsInput& input, table::DialectCh
         if (ratingCounts) {
             try {
                 return FindRoles(header, input.columns, input.groupByName)[Role::Participant].has_value();
-            } catch (const DataError&) {
-                return false;
+            } catch (const DataError& refused) {
+                return refused.problem() == DataProblem::ColumnTwice;
             }
         }
         return HasLayout(header, input.columns, input.groupByName);
@@ -717,9 +786,19 @@ Cells ReadCells(table::ByteSource& in, const CellsInput& input, table::DialectCh
     const Layout layout = ratingCounts ? Layout::Counts : SettleLayout(header, roles, input.columns, input.layout);
     CellReader reader(input, header, roles, table.dialect().decimal);
     if (ratingCounts) {
-        reader.ReadRatingCounts(table.records(), CountColumns(header, input.signalCounts),
-                                CountColumns(header, input.noiseCounts));
+        const std::vector<std::size_t> signal = CountColumns(header, input.signalCounts);
+        const std::vector<std::size_t> noise = CountColumns(header, input.noiseCounts);
+        CheckCountColumns(header, roles, signal, noise);
+        reader.ReadRatingCounts(table.records(), signal, noise);
     } else if (layout == Layout::Trials && (roles[Role::Rating] || roles[Role::Confidence])) {
+        // The order is the scale, each of its values a level.
+        if (input.ratingOrder.size() > kMaxRatingLevels) {
+            const Role rating = roles[Role::Rating] ? Role::Rating : Role::Confidence;
+            throw DataError({.problem = DataProblem::TooManyRatings,
+                             .line = header.line(),
+                             .column = std::string(header[*roles[rating]]),
+                             .levels = kMaxRatingLevels});
+        }
         reader.ReadRatedTrials(table.records());
     } else if (layout == Layout::Trials) {
         reader.ReadTrials(table.records());
@@ -734,6 +813,7 @@ Cells ReadCells(table::ByteSource& in, const CellsInput& input, table::DialectCh
     cells.layout = layout;
     cells.setAside = std::move(reader.setAside);
     cells.setAsideCount = reader.setAsideCount;
+    cells.ratingValuesSeen = std::move(reader.valuesSeen);
     return cells;
 }
 

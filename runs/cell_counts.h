@@ -86,6 +86,9 @@ struct Cells {
     // "signal"; with confidences, "no" at each confidence from the surest
     // down, then "yes" from the least sure up ("no 3", ..., "yes 3").
     std::vector<std::string> ratingLevels;
+    // Without --rating-order, the numbers the ratings held, ascending: the
+    // scale has no level for a number no trial used.
+    std::vector<std::string> ratingValuesSeen;
     std::uint64_t rowsRead = 0;  // the rows after the header
     std::uint64_t rows = 0;      // of them, those kept by the filters, set-aside ones included
     // Trials without a response (or stimulus) that --missing left out or

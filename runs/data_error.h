@@ -40,6 +40,7 @@ enum class DataProblem {
     UnknownRating,        // column; value; given: the order of the values, which lacks it
     RatingCountsMissing,  // column: a level's count column the header lacks; header
     TooManyRatings,       // column; levels: the most a rating scale may have, which its values passed
+    ColumnTwice,          // column: one named for two things; role, otherRole: each, none for a rating level's counts
 };
 
 // Everything a face needs to put a problem into its own words. Columns and

@@ -71,6 +71,8 @@ std::string UndefinedWords(group::Undefined undefined, const ReportWords::Group&
     case group::Undefined::NoVariation: return w.noVariation;
     case group::Undefined::NoDifferences: return w.noDifferences;
     case group::Undefined::GroupOfOne: return w.groupOfOne;
+    case group::Undefined::FewAsConditions: return w.fewAsConditions;
+    case group::Undefined::SingularCovariance: return w.singularCovariance;
     }
     return {};
 }
@@ -122,14 +124,15 @@ std::string TestText(const NamedTest& t, std::string_view index, const Writer& n
                "; " + FillPlaces(w.cohensDz, {number(r.effect)}) + " (" + interval(r.effectLo, r.effectHi) + ")";
     case TestKind::Wilcoxon:
     case TestKind::PairwiseWilcoxon:
-        return "W+ = " + number(r.statistic) + " (" + FillPlaces(w.nonzeroDifferences, {std::to_string(r.n)}) + "), " +
-               number.P(*r.p) + " (" + MethodWords(r.method, w) + ")" + holm + rankBiserial();
+        return "W+ = " + number(r.statistic) + " (" + FillPlaces(w.nonzeroDifferences.Of(r.n), {std::to_string(r.n)}) +
+               "), " + number.P(*r.p) + " (" + MethodWords(r.method, w) + ")" + holm + rankBiserial();
     case TestKind::RepeatedAnova:
     case TestKind::MixedAnova: {
         std::string text = "F(" + df(r.df1) + ", " + df(r.df2) + ") = " + number(r.statistic) + ", " + number.P(*r.p) +
                            holm;
         if (r.epsilon) text += FillPlaces(w.greenhouseGeisser, {number(r.epsilon), number.P(*r.pCorrected)});
         if (r.epsilonHf) text += FillPlaces(w.huynhFeldt, {number(r.epsilonHf), number.P(*r.pHf)});
+        if (r.uncorrected) text += "; " + UndefinedWords(*r.uncorrected, w);
         return text + FillPlaces(w.etaSquared, {number(r.effect)});
     }
     case TestKind::Mauchly:
@@ -402,7 +405,7 @@ std::vector<std::string> GroupReportLines(const StudyCells& study, const std::ve
     const ReportWords::Group& w = words.group;
     std::vector<std::string> lines;
     const std::size_t conditions = study.conditions.size();
-    std::string heading = FillPlaces(w.heading,
+    std::string heading = FillPlaces(w.heading.Of(study.participants.size()),
                                      {std::to_string(study.participants.size()),
                                       FillPlaces(words.conditions.Of(conditions), {std::to_string(conditions)})});
     if (conditions > 1) {

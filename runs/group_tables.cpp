@@ -123,7 +123,8 @@ table::OutputTable TestsTable(const std::vector<IndexResult>& results, int digit
                 line.Number(x.estimate).Number(x.lo).Number(x.hi);
                 line.Number(x.effect).Number(x.effectLo).Number(x.effectHi).Number(x.epsilon).Number(x.pCorrected);
                 line.Text(group::MethodCode(x.method));
-                line.Text(x.undefined ? UndefinedText(*x.undefined) : std::string());
+                const std::optional<group::Undefined> note = x.undefined ? x.undefined : x.uncorrected;
+                line.Text(note ? UndefinedText(*note) : std::string());
                 line.Text(TermText(t, r.data.groups)).Number(x.epsilonHf).Number(x.pHf);
             }};
 }

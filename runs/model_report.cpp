@@ -58,6 +58,21 @@ std::vector<std::string> ConcernLines(const model::FitConcerns& c, const ReportW
     return lines;
 }
 
+// Whether the Laplace approximation's error may decide a test: it grows as
+// a participant's trials in a cell fall, and a shift of a few tenths in a
+// log likelihood moves a chi-square by about a unit.
+bool LaplaceMatters(const ModelRun& run)
+{
+    if (MethodText(run) != "laplace" || run.data.items > 0) return false;
+    const long double perCell = run.trials /
+                                static_cast<long double>(run.data.participants * run.data.conditions * run.data.groups);
+    if (!(perCell < 100)) return false;
+    for (const model::LikelihoodRatio& t : run.analysis.tests) {
+        if (t.p && *t.p >= 0.01L && *t.p <= 0.1L) return true;
+    }
+    return false;
+}
+
 std::string CellLabel(const ModelRun& run, std::size_t condition, std::size_t group, const ReportWords& words)
 {
     const StudyCells& study = run.study;
@@ -79,10 +94,11 @@ std::vector<std::string> ModelReportLines(const ModelRun& run, int digits, const
     const auto counted = [](const Counted& phrase, std::size_t n) {
         return FillPlaces(phrase.Of(n), {std::to_string(n)});
     };
-    std::string heading = FillPlaces(w.heading, {counted(w.participantsOf, run.data.participants),
-                                                 std::to_string(static_cast<unsigned long long>(run.trials)),
-                                                 counted(words.conditions, s.conditions.size())});
-    if (s.cells.grouped) heading += FillPlaces(w.groups, {std::to_string(run.data.groups)});
+    std::string heading = FillPlaces(
+        run.trials == 1 ? w.heading.one : w.heading.many,
+        {counted(w.participantsOf, run.data.participants), std::to_string(static_cast<unsigned long long>(run.trials)),
+         counted(words.conditions, s.conditions.size())});
+    if (s.cells.grouped) heading += counted(w.groups, run.data.groups);
     if (run.data.items > 0) heading += counted(w.items, run.data.items);
     lines.push_back(heading);
     if (!run.withoutGroup.empty()) {
@@ -101,13 +117,25 @@ std::vector<std::string> ModelReportLines(const ModelRun& run, int digits, const
         {run.data.items > 0 ? w.byParticipantAndItem : w.byParticipant, RandomText(run.options.random, w),
          MethodText(run) == "laplace" ? w.laplace : FillPlaces(w.quadrature, {std::to_string(run.options.points)})}));
     const FitSummary summary = SummaryOf(run);
-    lines.push_back(FillPlaces(w.fitLine, {number(fit.logLikelihood), number(summary.aic), number(summary.bic),
-                                           std::to_string(fit.parameters)}));
-    lines.push_back(
-        FillPlaces(w.convergence, {fit.Converged() ? w.converged : w.notConverged, number(fit.maxGradient),
-                                   fit.concerns.notPositiveDefinite ? w.notPositiveDefinite : w.positiveDefinite,
-                                   std::to_string(fit.evaluations)}));
-    for (const std::string& line : ConcernLines(fit.concerns, words)) lines.push_back(line);
+    if (!fit.evaluated) {
+        // The start values are no estimates, nor is anything said of them.
+        lines.push_back(w.notEvaluated);
+    } else {
+        lines.push_back(FillPlaces(w.fitLine, {number(fit.logLikelihood), number(summary.aic), number(summary.bic),
+                                               std::to_string(fit.parameters)}));
+        const std::string said = fit.Converged() ? w.converged : w.notConverged;
+        if (fit.maxGradient) {
+            lines.push_back(FillPlaces(w.convergence,
+                                       {said, number(*fit.maxGradient),
+                                        fit.concerns.notPositiveDefinite ? w.notPositiveDefinite : w.positiveDefinite,
+                                        std::to_string(fit.evaluations)}));
+        } else {
+            lines.push_back(FillPlaces(w.convergenceStopped, {said, std::to_string(fit.evaluations)}));
+        }
+        for (const std::string& line : ConcernLines(fit.concerns, words)) lines.push_back(line);
+        if (run.data.participants == 1) lines.push_back(FillPlaces(w.oneLevel, {w.participant}));
+        if (run.data.items == 1) lines.push_back(FillPlaces(w.oneLevel, {w.item}));
+    }
 
     lines.push_back("");
     std::vector<std::vector<std::string>> rows = {{w.fixedEffects, w.estimate, words.se, "z", "p",
@@ -135,10 +163,10 @@ std::vector<std::string> ModelReportLines(const ModelRun& run, int digits, const
             }
             random.push_back({heading, words.sd});
         }
-        if (t.correlation)
-            random.push_back({w.correlation, number(*t.correlation)});
+        if (t.isCorrelation)
+            random.push_back({w.correlation, optional(t.correlation)});
         else
-            random.push_back({ParameterName(t.term), number(t.sd)});
+            random.push_back({ParameterName(t.term), optional(t.sd)});
     }
     flush();
 
@@ -146,14 +174,19 @@ std::vector<std::string> ModelReportLines(const ModelRun& run, int digits, const
         lines.push_back("");
         lines.push_back(w.tests);
         for (const model::LikelihoodRatio& t : run.analysis.tests) {
-            std::string line = "  " + ParameterName(t.parameter) + " " + TermText(t.term, w) + ": " + words.chiSquare +
-                               "(" + study::ShortestText(t.df) + ") = " + number(t.chiSquare) + ", p " +
-                               (t.p < 0.001L ? "< 0.001 (" + number(t.p) + ")" : "= " + number(t.p));
+            std::string line = "  " + ParameterName(t.parameter) + " " + TermText(t.term, w) + ": ";
+            if (t.state != model::TestState::Computed) {
+                lines.push_back(line + (t.state == model::TestState::Separated ? w.testSeparated : w.testStopped));
+                continue;
+            }
+            line += words.chiSquare + "(" + study::ShortestText(t.df) + ") = " + number(*t.chiSquare) + ", p " +
+                    (*t.p < 0.001L ? "< 0.001 (" + number(*t.p) + ")" : "= " + number(*t.p));
             // Said where it differs from the full model's, which is said above.
             if (t.reducedConcerns.singular && !fit.concerns.singular) line += w.reducedSingular;
             if (t.reducedConcerns.stopped) line += w.reducedStopped;
             lines.push_back(line);
         }
+        if (LaplaceMatters(run)) lines.push_back(FillPlaces(w.laplaceAccuracy, {words.checkQuadrature}));
     }
     return lines;
 }

@@ -26,8 +26,9 @@ std::vector<FixedEstimate> FixedEstimates(const ModelRun& run);
 struct RandomTerm {
     std::string_view grouping;  // "participant", "item"
     model::Parameter term = model::Parameter::Criterion;
-    long double sd = 0;
+    std::optional<long double> sd = {};  // none from a grouping of one
     std::optional<long double> correlation = {};
+    bool isCorrelation = false;
 };
 std::vector<RandomTerm> RandomTerms(const ModelRun& run);
 

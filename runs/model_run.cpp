@@ -82,6 +82,10 @@ std::optional<ModelProblem> ProblemOf(const ModelRun& run)
             }
         }
     }
+    // Before any of the fits' matrices, which grow with its square.
+    if (const std::size_t n = model::ParameterCount(d, run.options.random); n > model::kMaxParameters) {
+        return ModelProblem{ModelProblemKind::TooManyParameters, {}, {}, n, model::kMaxParameters};
+    }
     return std::nullopt;
 }
 
@@ -104,6 +108,15 @@ std::optional<model::RandomEffects> RandomNamed(std::string_view code)
         if (RandomCode(random) == code) return random;
     }
     return std::nullopt;
+}
+
+bool ModelRun::Complete() const
+{
+    if (problem || !analysis.fit.Converged()) return false;
+    for (const model::LikelihoodRatio& t : analysis.tests) {
+        if (t.state == model::TestState::Stopped || t.reducedConcerns.stopped) return false;
+    }
+    return true;
 }
 
 std::string ModelRun::CellLabel(std::size_t condition, std::size_t group) const
@@ -132,7 +145,7 @@ std::vector<FixedEstimate> FixedEstimates(const ModelRun& run)
     std::vector<FixedEstimate> out;
     const model::ModelFit& fit = run.analysis.fit;
     const std::size_t cells = run.data.conditions * run.data.groups;
-    if (run.problem || fit.beta.size() != 2 * cells) return out;
+    if (run.problem || !fit.evaluated || fit.beta.size() != 2 * cells) return out;
     const long double z = boost::math::quantile(
         boost::math::complement(boost::math::normal_distribution<long double>(), (1 - run.level) / 2));
     for (const model::Parameter parameter : {model::Parameter::Sensitivity, model::Parameter::Criterion}) {
@@ -176,18 +189,22 @@ table::OutputTable ModelRun::FixedTable() const
 std::vector<RandomTerm> RandomTerms(const ModelRun& run)
 {
     std::vector<RandomTerm> out;
-    if (run.problem) return out;
     const model::ModelFit& fit = run.analysis.fit;
-    const auto add = [&](std::string_view grouping, const model::Covariance& cov) {
-        out.push_back({grouping, model::Parameter::Criterion, cov.criterionSd});
+    if (run.problem || !fit.evaluated) return out;
+    // A grouping of one level: its variation is not there to be estimated, so the rows are left empty.
+    const auto add = [&](std::string_view grouping, const model::Covariance& cov, bool estimable) {
+        const auto given = [&](long double x) { return estimable ? std::optional(x) : std::nullopt; };
+        out.push_back({grouping, model::Parameter::Criterion, given(cov.criterionSd)});
         if (run.options.random != model::RandomEffects::Intercept) {
-            out.push_back({grouping, model::Parameter::Sensitivity, cov.sensitivitySd});
+            out.push_back({grouping, model::Parameter::Sensitivity, given(cov.sensitivitySd)});
         }
         // The predictor's intercept is -c: the correlation of c with d' is its opposite.
-        if (cov.correlation) out.push_back({grouping, model::Parameter::Criterion, {}, -*cov.correlation});
+        if (cov.correlation) {
+            out.push_back({grouping, model::Parameter::Criterion, {}, given(-*cov.correlation), true});
+        }
     };
-    add("participant", fit.participants);
-    if (fit.items) add("item", *fit.items);
+    add("participant", fit.participants, run.data.participants > 1);
+    if (fit.items) add("item", *fit.items, run.data.items > 1);
     return out;
 }
 
@@ -200,8 +217,8 @@ table::OutputTable ModelRun::RandomTable() const
                 const RandomTerm& t = (*rows)[i];
                 Fields line(tableDigits, out);
                 line.Text(t.grouping).Text(model::ParameterCode(t.term));
-                if (t.correlation) {
-                    line.Text("").Text(model::ParameterCode(model::Parameter::Sensitivity)).Number(*t.correlation);
+                if (t.isCorrelation) {
+                    line.Text("").Text(model::ParameterCode(model::Parameter::Sensitivity)).Number(t.correlation);
                 } else {
                     line.Number(t.sd).Text("").Text("");
                 }
@@ -210,14 +227,14 @@ table::OutputTable ModelRun::RandomTable() const
 
 table::OutputTable ModelRun::TestsTable() const
 {
-    return {{"test", "parameter", "chisq", "df", "p", "loglik_full", "loglik_reduced"},
+    return {{"test", "parameter", "chisq", "df", "p", "loglik_full", "loglik_reduced", "note"},
             problem ? std::size_t{0} : analysis.tests.size(),
             [this](std::size_t i, table::FieldRow& out) {
                 const model::LikelihoodRatio& t = analysis.tests[i];
                 Fields line(tableDigits, out);
                 line.Text(model::TermCode(t.term)).Text(model::ParameterCode(t.parameter));
                 line.Number(t.chiSquare).Number(t.df).Number(t.p).Number(t.logLikelihoodFull);
-                line.Number(t.logLikelihoodReduced);
+                line.Number(t.logLikelihoodReduced).Text(TestStateText(t.state));
             }};
 }
 
@@ -228,8 +245,10 @@ table::OutputTable ModelRun::FitTable() const
             [this](std::size_t, table::FieldRow& out) {
                 const model::ModelFit& fit = analysis.fit;
                 const FitSummary s = SummaryOf(*this);
+                const auto evaluated = [&](long double x) { return fit.evaluated ? std::optional(x) : std::nullopt; };
                 Fields line(tableDigits, out);
-                line.Number(fit.logLikelihood).Number(s.aic).Number(s.bic).Number(trials);
+                line.Number(evaluated(fit.logLikelihood)).Number(evaluated(s.aic)).Number(evaluated(s.bic));
+                line.Number(trials);
                 line.Number(static_cast<long double>(data.participants));
                 if (data.items > 0)
                     line.Number(static_cast<long double>(data.items));
@@ -244,6 +263,17 @@ FitSummary SummaryOf(const ModelRun& run)
     const model::ModelFit& fit = run.analysis.fit;
     const long double k = static_cast<long double>(fit.parameters);
     return {-2 * fit.logLikelihood + 2 * k, -2 * fit.logLikelihood + k * std::log(run.trials)};
+}
+
+std::string TestStateText(model::TestState state)
+{
+    switch (state) {
+    case model::TestState::Computed: return {};
+    case model::TestState::Separated:
+        return "not identified: a fit it compares ran to separation, so its likelihood has no maximum";
+    case model::TestState::Stopped: return "not computed: the limit of evaluations or time stopped the fits first";
+    }
+    return {};
 }
 
 std::string MethodText(const ModelRun& run)

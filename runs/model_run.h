@@ -21,12 +21,14 @@ struct ModelRequest {
     ReportWords words;  // the report's phrases, in the language of the face showing it
 };
 
-// Why a study gives no model: no trials at all, or a cell of the design
-// (a condition in a group) without any.
-enum class ModelProblemKind { NoTrials, EmptyCell };
+// Why a study gives no model: no trials at all, a cell of the design
+// (a condition in a group) without any, or more parameters than can be
+// fitted (model::kMaxParameters).
+enum class ModelProblemKind { NoTrials, EmptyCell, TooManyParameters };
 struct ModelProblem {
     ModelProblemKind kind;
-    std::string condition, group;  // the empty cell's
+    std::string condition, group;           // the empty cell's
+    std::size_t parameters = 0, limit = 0;  // too many: the model's, and the most fitted
 };
 
 // A study's trials fitted by the probit mixed model: everything either
@@ -44,6 +46,9 @@ struct ModelRun {
     long double level = 0.95L;
     int tableDigits = kDefaultDigits;
 
+    // The fit converged and the limits stopped none of the tests' fits.
+    bool Complete() const;
+
     // A cell's name: "low" or "low, patient".
     std::string CellLabel(std::size_t condition, std::size_t group) const;
 
@@ -54,6 +59,9 @@ struct ModelRun {
 };
 
 ModelRun RunModel(Cells cells, const ModelRequest& request);
+
+// The tests table's note: why a test has no statistic, in English.
+std::string TestStateText(model::TestState state);
 
 // "correlated", "uncorrelated", "intercept".
 std::string_view RandomCode(model::RandomEffects random);

@@ -25,6 +25,8 @@ struct ReportWords {
     std::string keepRatesAtBound = "--correction loglinear keeps them";
     std::string computeEveryPair = "--pairwise computes them";
     std::string simplerRandomEffects = "a simpler --random may suit them";
+    std::string checkQuadrature = "--quadrature 15";
+    std::string wholeRatingScale = "--rating-order gives the whole scale, levels no trial used included";
 
     // Shared by the reports.
     std::string range = "%1 to %2";
@@ -38,12 +40,12 @@ struct ReportWords {
     Counted cellCount = {"%1 cell", "%1 cells"};
     std::string chiSquare = "chi-square";
     std::string sd = "SD", se = "SE";
-    TextWidth width = TextWidth::Bytes;  // how the tables' columns are lined up
+    TextWidth width = TextWidth::Printed;  // how the tables' columns are lined up
     // What became of an incomplete cell, in brief: its code.
     std::function<std::string(const RowVerdict&)> verdict = [](const RowVerdict& v) { return v.code; };
 
     struct Group {
-        std::string heading = "Group analysis of %1 participants in %2";
+        Counted heading = {"Group analysis of %1 participant in %2", "Group analysis of %1 participants in %2"};
         std::string groups = ", groups %1";
         std::string withoutGroup = "%1 without a group";
         std::string settings = "Correction: %1    Confidence level: %2";
@@ -86,27 +88,30 @@ struct ReportWords {
         std::string tooFew = "too few participants", noVariation = "the values do not vary";
         std::string noDifferences = "every difference is 0";
         std::string groupOfOne = "a group has one participant, whose variance is not defined";
+        std::string fewAsConditions = "no Huynh-Feldt epsilon with no more participants than conditions";
+        std::string singularCovariance = "no sphericity correction: the conditions' covariance is singular";
         std::string exact = "exact", normalCorrected = "normal approximation with tie and continuity corrections";
         std::string holm = ", Holm %1";
         std::string difference = "difference %1";
         std::string simultaneous = "%1, simultaneous";
         std::string rankBiserial = "; rank-biserial r %1";
         std::string cohensDz = "Cohen's dz %1";
-        std::string nonzeroDifferences = "%1 nonzero differences";
+        Counted nonzeroDifferences = {"%1 nonzero difference", "%1 nonzero differences"};
         std::string greenhouseGeisser = "; Greenhouse-Geisser epsilon %1, %2";
         std::string huynhFeldt = "; Huynh-Feldt epsilon %1, %2";
         std::string etaSquared = "; generalised eta squared %1";
         std::string kendallsW = "; Kendall's W %1";
-        std::string hedgesG = "; Hedges' g %1 (%2, assuming equal variances)";
+        std::string hedgesG = "; Hedges' g %1 (%2: the noncentral-t interval of d times J, assuming equal variances)";
         std::string welchTSymbol = "Welch t", mannWhitneyU = "Mann-Whitney U", welchAnovaF = "Welch's ANOVA F";
         std::string gamesHowellQ = "Games-Howell q", kruskalWallisH = "Kruskal-Wallis H";
         std::string weightedMean = "; weighted mean %1 %2";
     } group;
 
     struct Model {
-        std::string heading = "Probit mixed model of %1 %2 trials in %3";
+        // Of the count of trials, %2.
+        Counted heading = {"Probit mixed model of %1 %2 trial in %3", "Probit mixed model of %1 %2 trials in %3"};
         Counted participantsOf = {"%1 participant's", "%1 participants'"};
-        std::string groups = " and %1 groups";
+        Counted groups = {" and %1 group", " and %1 groups"};
         Counted items = {", of %1 item", ", of %1 items"};
         std::string leftOut = "Left out, without a group: %1";
         std::string formula = "P(yes) = Phi(-c + d' s), s = +1/2 for signal and -1/2 for noise trials; %1: %2; %3";
@@ -144,12 +149,30 @@ struct ReportWords {
         std::string interaction = "the same condition differences in every group";
         std::string reducedSingular = "; the reduced model's fit is singular";
         std::string reducedStopped = "; the reduced model's fit stopped before it converged";
+        std::string notEvaluated =
+            "Not converged: the limit of evaluations or time stopped the fit before it evaluated the likelihood "
+            "anywhere; nothing is estimated.";
+        std::string convergenceStopped = "%1: the gradient and Hessian were not found, %2 evaluations";
+        // %1: participant or item.
+        std::string oneLevel =
+            "Random effects cannot be estimated from one %1: their SDs and correlation are left empty.";
+        std::string testSeparated =
+            "not identified: a fit it compares ran to separation, so its likelihood has no maximum";
+        std::string testStopped = "not computed: the limit of evaluations or time stopped the fits first";
+        std::string laplaceAccuracy =
+            "Few trials per participant and cell, and a test near p = 0.05: the Laplace approximation's log "
+            "likelihood can be tenths of a unit from adaptive quadrature's (0.33 on a log of 30 participants), enough "
+            "to move it; %1 tells how far.";
     } model;
 
     struct Ratings {
-        std::string heading =
-            "Confidence ratings of %1 participants in %2, on a scale of %3 levels from \"%4\" (surest noise) to \"%5\" "
-            "(surest signal)";
+        // %3: the scale's levels, in `levels`.
+        Counted heading = {
+            "Confidence ratings of %1 participant in %2, on a scale of %3 from \"%4\" (surest noise) to \"%5\" "
+            "(surest signal)",
+            "Confidence ratings of %1 participants in %2, on a scale of %3 from \"%4\" (surest noise) to \"%5\" "
+            "(surest signal)"};
+        Counted levels = {"%1 level", "%1 levels"};
         std::string method =
             "Each participant's ROC in each condition: its area by trapezoids with DeLong's SE, the zROC slope, the "
             "equal-variance (EV), unequal-variance (UV) and dual-process (DP) models by maximum likelihood, and "
@@ -186,7 +209,18 @@ struct ReportWords {
         std::string moreCells = ", and %1 more";
         std::string oneKind = "Nothing computed without both signal and noise trials, in %1.";
         std::string refused = "Refused: %1.";
+        std::string failed = "A calculation failed, and nothing is given, in %1.";
         std::string refusedCell = "%1 (line %2, column \"%3\": %4)";
+        std::string valuesSeen = "The levels are the numbers some trial gave, in ascending order: %1 (%2).";
+        std::string aucOneLevel = "The AUC is 0.5 without an SE (every trial at one level) in %1.";
+        std::string zrocTwoPoints =
+            "The zROC slope rests on two points only, which any line through them fits exactly, in %1.";
+        std::string metaPadded =
+            "Meta-d' was fitted with %1 added to every count (padding, as Maniscalco and Lau's code offers); its d' "
+            "and c are those of the padded counts.";
+        std::string metaSeConditional =
+            "The SE of meta-d' holds d' and c at their yes/no values, and in %1 the criteria around a level no "
+            "trial used at their bound (together, or infinite at an end): it is conditional on them.";
         // Why a cell's value was refused.
         std::function<std::string(const study::InputError&)> refusal = InputErrorText;
     } ratings;

@@ -94,11 +94,17 @@ std::vector<std::string> RocReportLines(const RocRun& run, int digits, const Rep
         participants.insert(run.study.cells.cells[r.cell].participant);
         conditions.insert(run.study.cells.cells[r.cell].condition);
     }
-    lines.push_back(
-        FillPlaces(w.heading, {std::to_string(participants.size()),
-                               FillPlaces(words.conditions.Of(conditions.size()), {std::to_string(conditions.size())}),
-                               std::to_string(levels.size()), levels.front(), levels.back()}));
+    lines.push_back(FillPlaces(
+        w.heading.Of(participants.size()),
+        {std::to_string(participants.size()),
+         FillPlaces(words.conditions.Of(conditions.size()), {std::to_string(conditions.size())}),
+         FillPlaces(w.levels.Of(levels.size()), {std::to_string(levels.size())}), levels.front(), levels.back()}));
     lines.push_back(w.method);
+    if (const std::vector<std::string>& seen = run.study.cells.ratingValuesSeen; !seen.empty()) {
+        std::string values;
+        for (const std::string& value : seen) values += (values.empty() ? "" : ", ") + value;
+        lines.push_back(FillPlaces(w.valuesSeen, {values, words.wholeRatingScale}));
+    }
     lines.push_back("");
     std::vector<std::vector<std::string>> rows = {{w.participant, w.condition, w.auc, words.se, w.zrocSlope, w.dPrime,
                                                    w.da, w.sigma, w.ro, w.aicBest, w.bicBest, w.evVsUv, w.metaD,
@@ -107,15 +113,19 @@ std::vector<std::string> RocReportLines(const RocRun& run, int digits, const Rep
     std::map<RatingModel, std::size_t> byAic, byBic;
     std::map<FitState, std::map<RatingModel, std::vector<std::string>>> states;
     std::map<MetaState, std::vector<std::string>> metaStates;
-    std::vector<std::string> oneKind, refused;
+    std::vector<std::string> oneKind, refused, failed, aucOneLevel, twoPoints, metaOnBound;
+    const bool padded = run.metaPadding != ratings::MetaPadding::None;
     for (const RatingCell& r : run.results) {
         const Cell& cell = run.study.cells.cells[r.cell];
         std::vector<std::string> row = {cell.participant, cell.condition};
+        row.reserve(rows[0].size());
         if (run.study.cells.grouped) row.push_back(cell.group);
         const std::string label = cell.participant + (cell.condition.empty() ? "" : " " + cell.condition);
         if (cell.refused) {
             const std::string why = w.refusal ? w.refusal(*cell.refused) : std::string();
             refused.push_back(FillPlaces(w.refusedCell, {label, std::to_string(cell.line), cell.refusedColumn, why}));
+        } else if (r.failed) {
+            failed.push_back(label);
         } else if (!r.bothKinds) {
             oneKind.push_back(label);
         }
@@ -150,6 +160,11 @@ std::vector<std::string> RocReportLines(const RocRun& run, int digits, const Rep
             if (f.state != FitState::Fitted) states[f.state][f.model].push_back(label);
         }
         if (r.meta.state != MetaState::Fitted) metaStates[r.meta.state].push_back(label);
+        const ratings::RatingCounts counts = run.CountsOf(r);
+        const std::size_t used = ratings::UsedLevels(counts).size();
+        if (r.auc && !r.auc->se && used < 2) aucOneLevel.push_back(label);
+        if (r.zroc && r.zroc->points == 2) twoPoints.push_back(label);
+        if (meta && r.meta.metaDPrimeSe && !padded && used < counts.Levels()) metaOnBound.push_back(label);
     }
     AppendTable(lines, rows, "  ", words.width);
     lines.push_back("");
@@ -182,8 +197,15 @@ std::vector<std::string> RocReportLines(const RocRun& run, int digits, const Rep
             lines.push_back(FillPlaces(w.metaIn, {MetaText(state, w), CellList(cells, w)}));
         }
     }
+    if (!aucOneLevel.empty()) lines.push_back(FillPlaces(w.aucOneLevel, {CellList(aucOneLevel, w)}));
+    if (!twoPoints.empty()) lines.push_back(FillPlaces(w.zrocTwoPoints, {CellList(twoPoints, w)}));
+    if (padded && levels.size() % 2 == 0) {
+        lines.push_back(FillPlaces(w.metaPadded, {"1/" + std::to_string(levels.size())}));
+    }
+    if (!metaOnBound.empty()) lines.push_back(FillPlaces(w.metaSeConditional, {CellList(metaOnBound, w)}));
     if (!oneKind.empty()) lines.push_back(FillPlaces(w.oneKind, {CellList(oneKind, w)}));
     if (!refused.empty()) lines.push_back(FillPlaces(w.refused, {CellList(refused, w)}));
+    if (!failed.empty()) lines.push_back(FillPlaces(w.failed, {CellList(failed, w)}));
     for (const IndexResult& r : run.groupResults) AppendIndexLines(lines, run.study, r, run.level, digits, words);
     return lines;
 }

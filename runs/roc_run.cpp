@@ -18,18 +18,18 @@ namespace {
 
 using ratings::RatingModel;
 
-RatingCell Analyse(const Cells& cells, std::size_t i, long double level)
+RatingCell Analyse(const Cells& cells, std::size_t i, long double level, ratings::MetaPadding padding)
 {
     RatingCell out;
     out.cell = i;
-    out.counts = {cells.cells[i].ratingNoise, cells.cells[i].ratingSignal};
-    out.bothKinds = ratings::Total(out.counts.noise) > 0 && ratings::Total(out.counts.signal) > 0;
+    const ratings::RatingCounts counts = {cells.cells[i].ratingNoise, cells.cells[i].ratingSignal};
+    out.bothKinds = ratings::Total(counts.noise) > 0 && ratings::Total(counts.signal) > 0;
     if (!out.bothKinds) return out;
-    out.points = ratings::RocPoints(out.counts);
-    out.auc = ratings::Auc(out.counts, level);
-    out.zroc = ratings::Zroc(out.points);
-    for (RatingModel model : ratings::kRatingModels) out.fits.push_back(ratings::FitRatingModel(model, out.counts));
-    out.meta = ratings::FitMetaD(out.counts);
+    out.auc = ratings::Auc(counts, level);
+    out.zroc = ratings::Zroc(ratings::RocPoints(counts));
+    out.fits.reserve(std::size(ratings::kRatingModels));
+    for (RatingModel model : ratings::kRatingModels) out.fits.push_back(ratings::FitRatingModel(model, counts));
+    out.meta = ratings::FitMetaD(counts, padding);
     for (const ratings::RatingFit& fit : out.fits) {
         if (!fit.Estimated()) continue;
         const auto better = [&](const std::optional<RatingModel>& best,
@@ -50,12 +50,26 @@ RatingCell Analyse(const Cells& cells, std::size_t i, long double level)
 }
 
 // The cells' fits are independent: shared out over the threads asked for.
-std::vector<RatingCell> AnalyseAll(const Cells& cells, long double level, unsigned jobs)
+std::vector<RatingCell> AnalyseAll(const Cells& cells, const RocRequest& request)
 {
+    const long double level = request.level;
+    const ratings::MetaPadding padding = request.metaPadding;
+    const unsigned jobs = request.jobs;
     std::vector<RatingCell> results(cells.cells.size());
     std::atomic<std::size_t> next{0};
+    // A failure is the cell's own: thrown from a worker it would end the program.
     const auto work = [&] {
-        for (std::size_t i = next++; i < results.size(); i = next++) results[i] = Analyse(cells, i, level);
+        for (std::size_t i = next++; i < results.size(); i = next++) {
+            try {
+                results[i] = Analyse(cells, i, level, padding);
+            } catch (const std::exception&) {
+                RatingCell failed;
+                failed.cell = i;
+                failed.failed = true;
+                results[i] = std::move(failed);
+            }
+            if (request.cellsDone) ++*request.cellsDone;
+        }
     };
     std::vector<std::thread> threads;
     const unsigned count = std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(results.size())));
@@ -226,10 +240,15 @@ RocRun RunRoc(Cells cells, const RocRequest& request)
     run.study = LayOutStudyCells(std::move(cells));
     run.level = request.level;
     run.tableDigits = request.tableDigits;
+    run.metaPadding = request.metaPadding;
     if (run.study.cells.ratingLevels.empty()) {
         run.problem = run.study.cells.cells.empty() ? RocProblem::NoTrials : RocProblem::NoRatings;
     } else {
-        run.results = AnalyseAll(run.study.cells, request.level, request.jobs);
+        run.results = AnalyseAll(run.study.cells, request);
+        for (const RatingCell& r : run.results) {
+            const bool refused = r.failed || run.study.cells.cells[r.cell].refused;
+            ++run.cellTally[refused ? RowResult::Refused : r.bothKinds ? RowResult::Complete : RowResult::Incomplete];
+        }
         for (RatingIndex index : request.indices) {
             std::vector<std::optional<long double>> values;
             for (const RatingCell& r : run.results) values.push_back(ValueOf(r, index));
@@ -241,17 +260,28 @@ RocRun RunRoc(Cells cells, const RocRequest& request)
     return run;
 }
 
+ratings::RatingCounts RocRun::CountsOf(const RatingCell& r) const
+{
+    const Cell& cell = study.cells.cells[r.cell];
+    return {cell.ratingNoise, cell.ratingSignal};
+}
+
+std::vector<ratings::RocPoint> RocRun::PointsOf(const RatingCell& r) const
+{
+    return r.bothKinds ? ratings::RocPoints(CountsOf(r)) : std::vector<ratings::RocPoint>();
+}
+
 table::OutputTable RocRun::PointsTable() const
 {
     auto rows = std::make_shared<std::vector<std::pair<std::size_t, std::size_t>>>();
     for (std::size_t i = 0; i < results.size(); ++i) {
-        for (std::size_t j = 0; j < results[i].points.size(); ++j) rows->emplace_back(i, j);
+        for (std::size_t j = 0; j < PointsOf(results[i]).size(); ++j) rows->emplace_back(i, j);
     }
     return {{"participant", "condition", "group", "criterion", "hit_rate", "fa_rate", "z_hit", "z_fa"},
             rows->size(),
             [this, rows](std::size_t i, table::FieldRow& out) {
                 const auto [cell, j] = (*rows)[i];
-                const ratings::RocPoint& p = results[cell].points[j];
+                const ratings::RocPoint p = PointsOf(results[cell])[j];
                 Fields line(tableDigits, out);
                 CellFields(*this, results[cell], line);
                 line.Count(j + 1).Number(p.hitRate).Number(p.falseAlarmRate).Number(p.zHit).Number(p.zFalseAlarm);
@@ -260,7 +290,8 @@ table::OutputTable RocRun::PointsTable() const
 
 table::OutputTable RocRun::RocTable() const
 {
-    return {{"participant", "condition", "group", "auc", "se_auc", "auc_lo", "auc_hi", "zroc_slope", "zroc_intercept"},
+    return {{"participant", "condition", "group", "auc", "se_auc", "auc_lo", "auc_hi", "zroc_slope", "zroc_intercept",
+             "zroc_points"},
             results.size(),
             [this](std::size_t i, table::FieldRow& out) {
                 const RatingCell& r = results[i];
@@ -273,6 +304,11 @@ table::OutputTable RocRun::RocTable() const
                     .Number(a ? a->hi : std::nullopt);
                 line.Number(r.zroc ? std::optional(r.zroc->slope) : std::nullopt)
                     .Number(r.zroc ? std::optional(r.zroc->intercept) : std::nullopt);
+                if (r.zroc) {
+                    line.Count(r.zroc->points);
+                } else {
+                    line.Text("");
+                }
             }};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "runs/group_tables.h"
 #include "runs/options.h"
 #include "runs/report_words.h"
+#include "runs/row_result.h"
 #include "table/output_table.h"
 
 namespace sdt::runs {
@@ -45,15 +48,18 @@ struct RocRequest {
     int tableDigits = kDefaultDigits;
     int reportDigits = 4;
     unsigned jobs = 1;
+    std::atomic<std::uint64_t>* cellsDone = nullptr;  // where given, counts the cells analysed as they end
+    ratings::MetaPadding metaPadding = ratings::MetaPadding::None;
     ReportWords words;  // the report's phrases, in the language of the face showing it
 };
 
-// One participant's ratings in one condition, analysed.
+// One participant's ratings in one condition, analysed. A study may have
+// millions: what can be had again from the cell's counts is not kept
+// (RocRun::CountsOf, PointsOf).
 struct RatingCell {
-    std::size_t cell = 0;  // in Cells::cells
-    ratings::RatingCounts counts;
+    std::size_t cell = 0;    // in Cells::cells
     bool bothKinds = false;  // signal and noise trials both: else nothing below is computed
-    std::vector<ratings::RocPoint> points;
+    bool failed = false;     // a calculation failed: nothing below is kept
     std::optional<ratings::AreaUnderRoc> auc;
     std::optional<ratings::ZrocLine> zroc;
     std::vector<ratings::RatingFit> fits;  // as ratings::kRatingModels
@@ -73,9 +79,14 @@ struct RocRun {
     std::vector<RatingCell> results;        // one for each cell
     std::vector<IndexResult> groupResults;  // each index asked for, across participants
     std::optional<RocProblem> problem;
+    RowTally cellTally;  // how the cells came out: refused, without both kinds of trial, failed
     std::vector<std::string> report;
     long double level = 0.95L;
     int tableDigits = kDefaultDigits;
+    ratings::MetaPadding metaPadding = ratings::MetaPadding::None;
+
+    ratings::RatingCounts CountsOf(const RatingCell& r) const;
+    std::vector<ratings::RocPoint> PointsOf(const RatingCell& r) const;
 
     table::OutputTable PointsTable() const;
     table::OutputTable RocTable() const;

@@ -132,6 +132,17 @@ RoleColumns FindRoles(const table::CsvRecord& header, const RoleNames& named, bo
                              .column = std::string(header[*group])});
         }
     }
+    // Only named roles can share a column: one found by name skips those taken.
+    for (std::size_t b = 1; b < kRoleCount; ++b) {
+        for (std::size_t a = 0; a < b; ++a) {
+            if (named[a].empty() || named[b].empty() || roles[kRoles[a]] != roles[kRoles[b]]) continue;
+            throw DataError({.problem = DataProblem::ColumnTwice,
+                             .line = header.line(),
+                             .column = std::string(header[*roles[kRoles[a]]]),
+                             .role = kRoles[a],
+                             .otherRole = kRoles[b]});
+        }
+    }
     return roles;
 }
 
@@ -140,8 +151,9 @@ bool HasLayout(const table::CsvRecord& header, const RoleNames& named, bool grou
     try {
         const RoleColumns roles = FindRoles(header, named, groupByName);
         return roles[Role::Participant] && (roles[Role::Hits] || roles[Role::Stimulus]);
-    } catch (const DataError&) {
-        return false;
+    } catch (const DataError& refused) {
+        // The header split so as to show the columns named, though one twice.
+        return refused.problem() == DataProblem::ColumnTwice;
     }
 }
 

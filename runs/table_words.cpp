@@ -86,6 +86,9 @@ std::string UndefinedText(group::Undefined undefined)
     case group::Undefined::NoVariation: return "the values do not vary";
     case group::Undefined::NoDifferences: return "every difference is 0";
     case group::Undefined::GroupOfOne: return "a group has one participant, whose variance is not defined";
+    case group::Undefined::FewAsConditions: return "no Huynh-Feldt epsilon with no more participants than conditions";
+    case group::Undefined::SingularCovariance:
+        return "no sphericity correction: the conditions' covariance is singular";
     }
     return {};
 }

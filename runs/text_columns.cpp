@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "io/printable.h"
+
 namespace sdt::runs {
 
 namespace {
@@ -35,7 +37,7 @@ void AppendTable(std::vector<std::string>& lines, const std::vector<std::vector<
                  const std::string& indent, TextWidth measure)
 {
     const auto width = [measure](const std::string& text) {
-        return measure == TextWidth::Bytes ? text.size() : DisplayWidth(text);
+        return DisplayWidth(measure == TextWidth::Printed ? io::Printable(text) : text);
     };
     std::vector<std::size_t> widths;
     for (const auto& row : rows) {

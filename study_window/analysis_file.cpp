@@ -1,13 +1,22 @@
 #include "study_window/analysis_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <set>
+#include <vector>
 
 namespace sdt::study_window {
 
@@ -174,7 +183,88 @@ std::optional<AnalysisFileFault> ReadPicture(const QJsonValue& value, FigureChoi
     return std::nullopt;
 }
 
+// The first key an object of the text gives twice, with the keys of the
+// objects around it ("picture.title"). The parser keeps the last of them,
+// which would open an analysis other than the one its reader sees first.
+// The text is JSON the parser has taken.
+std::optional<std::string> RepeatedKey(const QByteArray& text)
+{
+    struct Open {
+        bool object;
+        QString path;  // the keys around it, each followed by a dot
+        bool keyNext = true;
+        QString key;  // the last key read
+        std::set<QString> keys;
+    };
+    std::vector<Open> open;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            const qsizetype start = i;
+            bool escaped = false;
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\') {
+                    escaped = true;
+                    ++i;
+                }
+            }
+            if (open.empty() || !open.back().object || !open.back().keyNext) continue;
+            Open& in = open.back();
+            const QByteArray quoted = text.mid(start, i - start + 1);
+            // "\u0061" is the key "a" too.
+            in.key = escaped ? QJsonDocument::fromJson('[' + quoted + ']').array().at(0).toString()
+                             : QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
+            if (!in.keys.insert(in.key).second) return (in.path + in.key).toStdString();
+            in.keyNext = false;
+        } else if (c == '{' || c == '[') {
+            const QString path = open.empty()         ? QString()
+                                 : open.back().object ? open.back().path + open.back().key + '.'
+                                                      : open.back().path;
+            open.push_back({c == '{', path});
+        } else if (c == '}' || c == ']') {
+            if (!open.empty()) open.pop_back();
+        } else if (c == ',' && !open.empty() && open.back().object) {
+            open.back().keyNext = true;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::variant<SavedAnalysis, AnalysisFileFault> OpenAnalysisFile(const QString& path)
+{
+    using Kind = AnalysisFileFault::Kind;
+    const auto failed = [](int error) { return AnalysisFileFault{Kind::Unreadable, {}, std::strerror(error)}; };
+    const QByteArray name = QFile::encodeName(path);
+    // Not opened at all where it is no regular file: a device may act on an open.
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) return failed(errno);
+    if (!S_ISREG(status.st_mode)) return AnalysisFileFault{Kind::NotAFile, {}, {}};
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return failed(errno);
+    QByteArray text;
+    int error = 0;
+    // Replaced since the look: what is open now is what counts.
+    if (::fstat(fd, &status) != 0) {
+        error = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return AnalysisFileFault{Kind::NotAFile, {}, {}};
+    }
+    char buffer[1 << 16];
+    while (error == 0 && text.size() <= kMostAnalysisBytes) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        text.append(buffer, n);
+    }
+    ::close(fd);
+    if (error != 0) return failed(error);
+    if (text.size() > kMostAnalysisBytes) return AnalysisFileFault{Kind::TooLarge, {}, {}};
+    return ReadAnalysisFile(text, path);
+}
 
 std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray& text, const QString& analysisPath)
 {
@@ -191,19 +281,29 @@ std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray
     if (version != kAnalysisFileVersion) {
         return AnalysisFileFault{AnalysisFileFault::Kind::NewerVersion, {}, QString::number(version).toStdString()};
     }
+    if (const std::optional<std::string> key = RepeatedKey(text))
+        return AnalysisFileFault{AnalysisFileFault::Kind::DuplicateKey, *key, {}};
     SavedAnalysis analysis;
     PanelChoices& c = analysis.choices;
-    if (file.value("table").isString() && !file.value("table").toString().isEmpty()) {
-        analysis.table = QDir::cleanPath(
-            QFileInfo(analysisPath).absoluteDir().absoluteFilePath(file.value("table").toString()));
-    } else if (file.value("pasted").isString()) {
-        analysis.pasted = file.value("pasted").toString().toStdString();
+    // A table named wrongly is refused rather than passed over for the pasted cells.
+    const QJsonValue table = file.value("table");
+    const QJsonValue pasted = file.value("pasted");
+    if (!table.isUndefined() && (!table.isString() || table.toString().isEmpty())) return BadValue("table", table);
+    if (!pasted.isUndefined() && !pasted.isString()) return BadValue("pasted", pasted);
+    if (table.isString()) {
+        analysis.table = QDir::cleanPath(QFileInfo(analysisPath).absoluteDir().absoluteFilePath(table.toString()));
+    } else if (pasted.isString()) {
+        analysis.pasted = pasted.toString().toStdString();
     } else {
         return AnalysisFileFault{AnalysisFileFault::Kind::NoTable, {}, {}};
     }
 
-    const QJsonObject roles = file.value("roles").toObject();
-    const QJsonArray none = file.value("noRole").toArray();
+    const QJsonValue rolesValue = file.value("roles");
+    const QJsonValue noneValue = file.value("noRole");
+    if (!rolesValue.isUndefined() && !rolesValue.isObject()) return BadValue("roles", rolesValue);
+    if (!noneValue.isUndefined() && !noneValue.isArray()) return BadValue("noRole", noneValue);
+    const QJsonObject roles = rolesValue.toObject();
+    const QJsonArray none = noneValue.toArray();
     for (std::size_t i = 0; i < runs::kRoleCount; ++i) {
         const QString role = Code(runs::RoleCode(static_cast<runs::Role>(i)));
         const QJsonValue column = roles.value(role);

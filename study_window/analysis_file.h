@@ -36,6 +36,10 @@ struct AnalysisFileFault {
         NewerVersion,   // detail: the version written
         NoTable,        // neither a table's path nor pasted cells
         BadValue,       // field: which; detail: the value
+        DuplicateKey,   // field: the key given twice
+        NotAFile,       // a folder, FIFO, device or socket, or a link to one
+        TooLarge,       // more than kMostAnalysisBytes
+        Unreadable,     // detail: the system's reason
     };
     Kind kind;
     std::string field;
@@ -44,5 +48,13 @@ struct AnalysisFileFault {
 
 // The table's path is made absolute from the folder of `analysisPath`.
 std::variant<SavedAnalysis, AnalysisFileFault> ReadAnalysisFile(const QByteArray& text, const QString& analysisPath);
+
+// More than an analysis with pasted cells of any use holds.
+inline constexpr qint64 kMostAnalysisBytes = 8 << 20;
+
+// The analysis in the file at `path`: a regular file only, opened without
+// waiting (a FIFO would hold the window), and no larger than
+// kMostAnalysisBytes (a link to /dev/zero would fill the memory).
+std::variant<SavedAnalysis, AnalysisFileFault> OpenAnalysisFile(const QString& path);
 
 }  // namespace sdt::study_window

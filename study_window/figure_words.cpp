@@ -28,9 +28,16 @@ plot::FigureWords FigureWordsOfTheWindow()
     w.conditions.title = Words(Figure::tr("%1 by condition"));
     w.conditions.pairedT = Words(Figure::tr("paired t(%1) = %2, %3, dz = %4"));
     w.conditions.repeatedAnova = Words(Figure::tr("F(%1, %2) = %3, %4, Greenhouse-Geisser \u03b5 = %5"));
+    w.conditions.repeatedAnovaUncorrected = Words(Figure::tr("F(%1, %2) = %3, %4"));
     w.conditions.pairedTUndefined = Words(Figure::tr("paired t not defined"));
     w.conditions.repeatedAnovaUndefined = Words(Figure::tr("repeated-measures ANOVA not defined"));
     w.conditions.taken = Words(Figure::tr(" (%1 participants with every condition)"));
+    w.conditions.mixedAnova = Words(
+        Figure::tr("condition: F(%1, %2) = %3, %4; group \u00d7 condition: F(%5, %6) = %7, %8"));
+    w.conditions.mixedAnovaEpsilon = Words(Figure::tr(
+        "condition: F(%1, %2) = %3, %4; group \u00d7 condition: F(%5, %6) = %7, %8; Greenhouse-Geisser \u03b5 = %9"));
+    w.conditions.mixedAnovaUndefined = Words(Figure::tr("split-plot ANOVA not defined"));
+    w.conditions.mixedTaken = Words(Figure::tr(" (%1 participants with a group and every condition)"));
     w.conditions.withinInterval = Words(
         Figure::tr("within-participant interval (of the participants with every condition)"));
     w.conditions.betweenInterval = Words(Figure::tr("interval"));

@@ -312,12 +312,7 @@ void StudyWindow::OpenFile(const QString& path)
 
 void StudyWindow::OpenAnalysis(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        AddMessage(tr("%1 could not be opened: %2").arg(path, file.errorString()), MessageKind::Error);
-        return;
-    }
-    const std::variant<SavedAnalysis, AnalysisFileFault> read = ReadAnalysisFile(file.readAll(), path);
+    const std::variant<SavedAnalysis, AnalysisFileFault> read = OpenAnalysisFile(path);
     if (const auto* fault = std::get_if<AnalysisFileFault>(&read)) {
         AddMessage(AnalysisFileProblemText(path, *fault), MessageKind::Error);
         return;
@@ -327,6 +322,15 @@ void StudyWindow::OpenAnalysis(const QString& path)
     openedChoices_ = analysis.choices;
     results_->Figure()->SetChoices(analysis.figure);
     Load(analysis.table.isEmpty() ? Source{{}, analysis.pasted} : Source{FileSystemPath(analysis.table), {}});
+    if (analysis.table.isEmpty()) return;
+    const QFileInfo table(analysis.table);
+    const QString resolved = table.canonicalFilePath().isEmpty() ? analysis.table : table.canonicalFilePath();
+    QString folder = QFileInfo(path).absoluteDir().canonicalPath();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    if (!resolved.startsWith(folder)) {
+        outsideTable_ = FileSystemPath(analysis.table);
+        outsideTableResolved_ = resolved;
+    }
 }
 
 bool StudyWindow::SaveAnalysis(const QString& path)
@@ -336,6 +340,14 @@ bool StudyWindow::SaveAnalysis(const QString& path)
                                  source_.path.empty() ? source_.text : std::string(), options_->Choices(),
                                  results_->Figure()->Choices()};
     const QByteArray text = AnalysisFileText(analysis, path);
+    if (text.size() > kMostAnalysisBytes) {
+        AddMessage(tr("%1 was not saved: with its pasted cells the analysis is larger than %2 MB, too large to be "
+                      "opened again")
+                       .arg(path)
+                       .arg(kMostAnalysisBytes >> 20),
+                   MessageKind::Error);
+        return false;
+    }
     if (!WriteExport(path, [&](const std::string& file) { io::WriteFileBytes(file, text.toStdString()); }))
         return false;
     AddRecent(path);
@@ -381,6 +393,8 @@ bool StudyWindow::Busy() const { return computation_->Running() || analysisDelay
 
 void StudyWindow::Load(Source source)
 {
+    outsideTable_.clear();
+    outsideTableResolved_.clear();
     loading_ = std::move(source);
     newTable_ = true;
     Reread();
@@ -498,7 +512,8 @@ void StudyWindow::ShowOutcome(Finished& outcome)
         for (const runs::RowSetAside& row : loaded_->setAside)
             warnings << tr("Row set aside: %1").arg(ProblemText(row));
         if (loaded_->setAsideCount > loaded_->setAside.size()) {
-            warnings << tr("and %n more row(s) set aside", "", int(loaded_->setAsideCount - loaded_->setAside.size()));
+            const std::size_t more = loaded_->setAsideCount - loaded_->setAside.size();
+            warnings << (more == 1 ? tr("and %1 more row set aside") : tr("and %1 more rows set aside")).arg(more);
         }
     }
     std::vector<int> noteRows;
@@ -508,12 +523,17 @@ void StudyWindow::ShowOutcome(Finished& outcome)
         const std::size_t rows = outcome.analysis->ratings ? outcome.analysis->ratings->results.size()
                                                            : outcome.analysis->cells.rows.size();
         results_->Show(std::move(*outcome.analysis), loaded_ && loaded_->studyTable);
-        statusBar()->showMessage(loaded_ && loaded_->studyTable
-                                     ? tr("%1: %n comparison(s)", "", int(rows)).arg(SourceName(source_))
-                                     : tr("%1: %n cell(s)", "", int(rows)).arg(SourceName(source_)));
+        const QString shown = loaded_ && loaded_->studyTable
+                                  ? (rows == 1 ? tr("%1: %2 comparison") : tr("%1: %2 comparisons"))
+                                  : (rows == 1 ? tr("%1: %2 cell") : tr("%1: %2 cells"));
+        statusBar()->showMessage(shown.arg(SourceName(source_), QString::number(rows)));
     } else {
         results_->Clear();
         statusBar()->showMessage(tr("%1 could not be read; the messages say why.").arg(SourceName(source_)));
+    }
+    if (!outsideTableResolved_.isEmpty() && source_.path == outsideTable_) {
+        statusBar()->showMessage(tr("%1 (the analysis named a table outside its own folder: %2)")
+                                     .arg(statusBar()->currentMessage(), outsideTableResolved_));
     }
     ShowMessages(errors, warnings, notes, noteRows);
     UpdateActions();

@@ -113,6 +113,10 @@ private:
     QStringList optionProblems_;  // of the reading running
     // An analysis opened: its choices, set once its table's columns are known.
     std::optional<PanelChoices> openedChoices_;
+    // The table an opened analysis named outside its own folder, and where it
+    // resolves to: said with the outcome, as the file may have come from anyone.
+    std::string outsideTable_;
+    QString outsideTableResolved_;
 };
 
 }  // namespace sdt::study_window

@@ -107,10 +107,17 @@ void ModelTab::Fit()
         }
         UpdateControls();
     });
-    watcher_->setFuture(QtConcurrent::run([study, stop, request] {
-        auto run = std::make_shared<runs::ModelRun>(runs::RunModel(study->study.cells, request));
-        const table::OutputTable fixed = run->FixedTable();
-        return Outcome{run, {fixed.columns, table::AllRows(fixed), study->study.cells.dialect.decimal}};
+    // Thrown from the thread, a failure would reach the event loop and end the window.
+    watcher_->setFuture(QtConcurrent::run([study, stop, request]() -> Outcome {
+        try {
+            auto run = std::make_shared<runs::ModelRun>(runs::RunModel(study->study.cells, request));
+            const table::OutputTable fixed = run->FixedTable();
+            return {run, {fixed.columns, table::AllRows(fixed), study->study.cells.dialect.decimal}, std::nullopt};
+        } catch (const std::bad_alloc&) {
+            return {nullptr, {}, tr("out of memory")};
+        } catch (const std::exception& failed) {
+            return {nullptr, {}, QString::fromStdString(failed.what())};
+        }
     }));
     status_->setText(tr("Fitting..."));
     UpdateControls();
@@ -139,6 +146,7 @@ void ModelTab::Show(Outcome outcome)
         for (const std::string& line : shown_.run->report) text += QString::fromStdString(line) + '\n';
     }
     report_->setPlainText(text);
+    if (shown_.failed) status_->setText(tr("The model could not be fitted: %1").arg(*shown_.failed));
     if (!shown_.run) return;
     if (const auto& problem = shown_.run->problem) {
         switch (problem->kind) {
@@ -152,10 +160,21 @@ void ModelTab::Show(Outcome outcome)
                          "every condition of every group.")
                           .arg(QString::fromStdString(problem->condition), QString::fromStdString(problem->group)));
             break;
+        case runs::ModelProblemKind::TooManyParameters:
+            status_->setText(tr("The model of a d' and a c for every cell has %1 parameters, more than the %2 that "
+                                "can be fitted: use fewer conditions or groups.")
+                                 .arg(problem->parameters)
+                                 .arg(problem->limit));
+            break;
         }
         return;
     }
-    status_->setText(shown_.run->analysis.fit.Converged() ? tr("Converged.") : tr("Not converged: see the report."));
+    if (!shown_.run->analysis.fit.Converged()) {
+        status_->setText(tr("Not converged: see the report."));
+    } else {
+        status_->setText(shown_.run->Complete() ? tr("Converged.")
+                                                : tr("Converged, but a limit stopped some tests: see the report."));
+    }
 }
 
 QString ModelTab::ReportText() const { return report_->toPlainText(); }

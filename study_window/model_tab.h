@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "runs/group_run.h"
 #include "runs/model_run.h"
@@ -43,6 +44,7 @@ private:
     struct Outcome {
         std::shared_ptr<const runs::ModelRun> run;
         ShownTable fixed;
+        std::optional<QString> failed;  // a fault of ours: said, and the window goes on
     };
     void Show(Outcome outcome);
     void UpdateControls();

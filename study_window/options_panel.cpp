@@ -549,6 +549,11 @@ ReadOptions OptionsPanel::ReadingChoices(QStringList& problems, bool newTable) c
                            "out")
                             .arg(text.trimmed());
             break;
+        case table::WhereFault::OutOfRange:
+            problems << tr("\"%1\" compares with a number out of range (at most about 1.8e308 in size); it keeps "
+                           "no rows out")
+                            .arg(text.trimmed());
+            break;
         }
     }
     return options;

@@ -186,6 +186,19 @@ QString Text(const runs::DataFault& f)
     case DataProblem::UnknownRating:
         return Problems::tr("column %1 holds %2, which the order of the ratings does not list")
             .arg(QString::fromStdString(f.column), Quoted(f.value));
+    case DataProblem::ColumnTwice: {
+        const auto chosen = [](const std::optional<Role>& role) {
+            return role ? RoleLabel(*role) : Problems::tr("a rating level's counts");
+        };
+        if (!f.role && !f.otherRole) {
+            return Problems::tr(
+                       "column %1 is chosen for two rating levels' counts; each level's counts are a "
+                       "column of their own")
+                .arg(column);
+        }
+        return Problems::tr("column %1 is chosen both as %2 and as %3; each is a column of its own")
+            .arg(column, chosen(f.role), chosen(f.otherRole));
+    }
     }
     return {};
 }
@@ -322,6 +335,16 @@ QString AnalysisFileProblemText(const QString& path, const AnalysisFileFault& fa
     case AnalysisFileFault::Kind::BadValue:
         return Problems::tr("%1 cannot be opened: its \"%2\" is %3, which sdtstudy does not know")
             .arg(path, Name(fault.field), Quoted(fault.detail));
+    case AnalysisFileFault::Kind::DuplicateKey:
+        return Problems::tr("%1 cannot be opened: it gives \"%2\" twice").arg(path, Name(fault.field));
+    case AnalysisFileFault::Kind::NotAFile:
+        return Problems::tr("%1 cannot be opened: it is not a file (a folder, a device or a FIFO)").arg(path);
+    case AnalysisFileFault::Kind::TooLarge:
+        return Problems::tr("%1 cannot be opened: it is larger than %2 MB, which no analysis is")
+            .arg(path)
+            .arg(kMostAnalysisBytes >> 20);
+    case AnalysisFileFault::Kind::Unreadable:
+        return Problems::tr("%1 could not be opened: %2").arg(path, QString::fromLocal8Bit(fault.detail.c_str()));
     }
     return {};
 }

@@ -226,6 +226,7 @@ QString PlainTitle(const QString& name)
         {"auc", "AUC"},
         {"zroc_slope", QT_TRANSLATE_NOOP("ColumnTitle", "zROC slope")},
         {"zroc_intercept", QT_TRANSLATE_NOOP("ColumnTitle", "zROC intercept")},
+        {"zroc_points", QT_TRANSLATE_NOOP("ColumnTitle", "zROC points")},
     };
     for (const auto& [code, title] : kTitles) {
         if (name == QLatin1String(code)) return Tr(title);

@@ -51,9 +51,11 @@ runs::ReportWords ReportWordsOfTheWindow()
     w.width = runs::TextWidth::Display;
     // The advice names the window's own controls.
     w.keepRatesAtBound = Words(Report::tr("Log-linear under Correction keeps them"));
+    w.wholeRatingScale = Words(Report::tr("Rating order gives the whole scale, levels no trial used included"));
     w.computeEveryPair = Words(
         Report::tr("sdtreport group --pairwise computes them (File > Copy Command gives its command)"));
     w.simplerRandomEffects = Words(Report::tr("a simpler choice of Random effects may suit them"));
+    w.checkQuadrature = Words(Report::tr("sdtreport model --quadrature 15"));
     w.range = Words(Report::tr("%1 to %2"));
     w.interval = Words(Report::tr("%1% interval %2"));
     w.intervalHeading = Words(Report::tr("%1% interval"));
@@ -66,7 +68,8 @@ runs::ReportWords ReportWordsOfTheWindow()
     w.chiSquare = Words(Report::tr("chi-square"));
     w.sd = Words(Report::tr("SD"));
     w.se = Words(Report::tr("SE"));
-    w.group.heading = Words(Report::tr("Group analysis of %1 participants in %2"));
+    w.group.heading = {Words(Report::tr("Group analysis of %1 participant in %2")),
+                       Words(Report::tr("Group analysis of %1 participants in %2"))};
     w.group.groups = Words(Report::tr(", groups %1"));
     w.group.withoutGroup = Words(Report::tr("%1 without a group"));
     w.group.settings = Words(Report::tr("Correction: %1    Confidence level: %2"));
@@ -122,6 +125,8 @@ runs::ReportWords ReportWordsOfTheWindow()
     w.group.noVariation = Words(Report::tr("the values do not vary"));
     w.group.noDifferences = Words(Report::tr("every difference is 0"));
     w.group.groupOfOne = Words(Report::tr("a group has one participant, whose variance is not defined"));
+    w.group.fewAsConditions = Words(Report::tr("no Huynh-Feldt epsilon with no more participants than conditions"));
+    w.group.singularCovariance = Words(Report::tr("no sphericity correction: the conditions' covariance is singular"));
     w.group.exact = Words(Report::tr("exact"));
     w.group.normalCorrected = Words(Report::tr("normal approximation with tie and continuity corrections"));
     w.group.holm = Words(Report::tr(", Holm %1"));
@@ -129,21 +134,24 @@ runs::ReportWords ReportWordsOfTheWindow()
     w.group.simultaneous = Words(Report::tr("%1, simultaneous"));
     w.group.rankBiserial = Words(Report::tr("; rank-biserial r %1"));
     w.group.cohensDz = Words(Report::tr("Cohen's dz %1"));
-    w.group.nonzeroDifferences = Words(Report::tr("%1 nonzero differences"));
+    w.group.nonzeroDifferences = {Words(Report::tr("%1 nonzero difference")),
+                                  Words(Report::tr("%1 nonzero differences"))};
     w.group.greenhouseGeisser = Words(Report::tr("; Greenhouse-Geisser epsilon %1, %2"));
     w.group.huynhFeldt = Words(Report::tr("; Huynh-Feldt epsilon %1, %2"));
     w.group.etaSquared = Words(Report::tr("; generalised eta squared %1"));
     w.group.kendallsW = Words(Report::tr("; Kendall's W %1"));
-    w.group.hedgesG = Words(Report::tr("; Hedges' g %1 (%2, assuming equal variances)"));
+    w.group.hedgesG = Words(
+        Report::tr("; Hedges' g %1 (%2: the noncentral-t interval of d times J, assuming equal variances)"));
     w.group.welchTSymbol = Words(Report::tr("Welch t"));
     w.group.mannWhitneyU = Words(Report::tr("Mann-Whitney U"));
     w.group.welchAnovaF = Words(Report::tr("Welch's ANOVA F"));
     w.group.gamesHowellQ = Words(Report::tr("Games-Howell q"));
     w.group.kruskalWallisH = Words(Report::tr("Kruskal-Wallis H"));
     w.group.weightedMean = Words(Report::tr("; weighted mean %1 %2"));
-    w.model.heading = Words(Report::tr("Probit mixed model of %1 %2 trials in %3"));
+    w.model.heading = {Words(Report::tr("Probit mixed model of %1 %2 trial in %3")),
+                       Words(Report::tr("Probit mixed model of %1 %2 trials in %3"))};
     w.model.participantsOf = {Words(Report::tr("%1 participant's")), Words(Report::tr("%1 participants'"))};
-    w.model.groups = Words(Report::tr(" and %1 groups"));
+    w.model.groups = {Words(Report::tr(" and %1 group")), Words(Report::tr(" and %1 groups"))};
     w.model.items = {Words(Report::tr(", of %1 item")), Words(Report::tr(", of %1 items"))};
     w.model.leftOut = Words(Report::tr("Left out, without a group: %1"));
     w.model.formula = Words(
@@ -186,9 +194,25 @@ runs::ReportWords ReportWordsOfTheWindow()
     w.model.interaction = Words(Report::tr("the same condition differences in every group"));
     w.model.reducedSingular = Words(Report::tr("; the reduced model's fit is singular"));
     w.model.reducedStopped = Words(Report::tr("; the reduced model's fit stopped before it converged"));
-    w.ratings.heading = Words(
-        Report::tr("Confidence ratings of %1 participants in %2, on a scale of %3 levels from \"%4\" (surest noise) to "
-                   "\"%5\" (surest signal)"));
+    w.model.notEvaluated = Words(
+        Report::tr("Not converged: the limit of evaluations or time stopped the fit before it "
+                   "evaluated the likelihood anywhere; nothing is estimated."));
+    w.model.convergenceStopped = Words(Report::tr("%1: the gradient and Hessian were not found, %2 evaluations"));
+    w.model.oneLevel = Words(
+        Report::tr("Random effects cannot be estimated from one %1: their SDs and correlation are left empty."));
+    w.model.testSeparated = Words(
+        Report::tr("not identified: a fit it compares ran to separation, so its likelihood has no maximum"));
+    w.model.testStopped = Words(Report::tr("not computed: the limit of evaluations or time stopped the fits first"));
+    w.model.laplaceAccuracy = Words(Report::tr(
+        "Few trials per participant and cell, and a test near p = 0.05: the Laplace approximation's log likelihood can "
+        "be tenths of a unit from adaptive quadrature's (0.33 on a log of 30 participants), enough to move it; %1 "
+        "tells how far."));
+    w.ratings.heading = {
+        Words(Report::tr("Confidence ratings of %1 participant in %2, on a scale of %3 from \"%4\" (surest noise) to "
+                         "\"%5\" (surest signal)")),
+        Words(Report::tr("Confidence ratings of %1 participants in %2, on a scale of %3 from \"%4\" (surest noise) to "
+                         "\"%5\" (surest signal)"))};
+    w.ratings.levels = {Words(Report::tr("%1 level")), Words(Report::tr("%1 levels"))};
     w.ratings.method = Words(Report::tr(
         "Each participant's ROC in each condition: its area by trapezoids with DeLong's SE, the zROC slope, the "
         "equal-variance (EV), unequal-variance (UV) and dual-process (DP) models by maximum likelihood, and meta-d'."));
@@ -240,7 +264,19 @@ runs::ReportWords ReportWordsOfTheWindow()
     w.ratings.moreCells = Words(Report::tr(", and %1 more"));
     w.ratings.oneKind = Words(Report::tr("Nothing computed without both signal and noise trials, in %1."));
     w.ratings.refused = Words(Report::tr("Refused: %1."));
+    w.ratings.failed = Words(Report::tr("A calculation failed, and nothing is given, in %1."));
     w.ratings.refusedCell = Words(Report::tr("%1 (line %2, column \"%3\": %4)"));
+    w.ratings.valuesSeen = Words(
+        Report::tr("The levels are the numbers some trial gave, in ascending order: %1 (%2)."));
+    w.ratings.aucOneLevel = Words(Report::tr("The AUC is 0.5 without an SE (every trial at one level) in %1."));
+    w.ratings.zrocTwoPoints = Words(
+        Report::tr("The zROC slope rests on two points only, which any line through them fits exactly, in %1."));
+    w.ratings.metaPadded = Words(
+        Report::tr("Meta-d' was fitted with %1 added to every count (padding, as Maniscalco and Lau's code offers); "
+                   "its d' and c are those of the padded counts."));
+    w.ratings.metaSeConditional = Words(
+        Report::tr("The SE of meta-d' holds d' and c at their yes/no values, and in %1 the criteria around a level "
+                   "no trial used at their bound (together, or infinite at an end): it is conditional on them."));
     w.verdict = [](const runs::RowVerdict& verdict) { return Words(VerdictWord(verdict)); };
     w.ratings.refusal = [](const study::InputError& error) { return RefusalText(error).toStdString(); };
     return w;

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "plot/study_figures.h"
@@ -196,25 +195,30 @@ void ReadingNotes(const runs::Cells& cells, QStringList& notes)
                   : cells.rows == 0   ? Problems::tr("No rows are left after the rows to keep.")
                                       : Problems::tr("No cells: every row was set aside or left out."));
     }
-    if (cells.trialsLeftOut > 0) {
-        const int left = int(std::min<std::uint64_t>(cells.trialsLeftOut, INT_MAX));
+    // A text for one and one for more: the English plural, and no plural forms in the catalogue.
+    const auto counted = [](std::uint64_t n, const QString& one, const QString& many) {
+        return (n == 1 ? one : many).arg(n);
+    };
+    if (const std::uint64_t left = cells.trialsLeftOut; left > 0) {
         notes << (cells.ratingLevels.empty()
-                      ? Problems::tr("%n trial(s) without a response or stimulus were left out.", "", left)
-                      : Problems::tr("%n trial(s) without a rating or stimulus were left out.", "", left));
+                      ? counted(left, Problems::tr("%1 trial without a response or stimulus was left out."),
+                                Problems::tr("%1 trials without a response or stimulus were left out."))
+                      : counted(left, Problems::tr("%1 trial without a rating or stimulus was left out."),
+                                Problems::tr("%1 trials without a rating or stimulus were left out.")));
     }
     if (cells.trialsCountedNo > 0) {
-        notes << Problems::tr("%n trial(s) without a response counted as no.", "",
-                              int(std::min<std::uint64_t>(cells.trialsCountedNo, INT_MAX)));
+        notes << counted(cells.trialsCountedNo, Problems::tr("%1 trial without a response was counted as no."),
+                         Problems::tr("%1 trials without a response were counted as no."));
     }
     if (cells.rowsNotNumber > 0 && cells.firstNotNumber) {
         const table::NotANumberRow& first = *cells.firstNotNumber;
-        notes << Problems::tr(
-                     "%n row(s) left out by the rows to keep, as column %1 held no number to compare "
-                     "(first on line %2: %3)",
-                     "", int(std::min<std::uint64_t>(cells.rowsNotNumber, INT_MAX)))
-                     .arg(QString::fromStdString(first.column))
-                     .arg(first.line)
-                     .arg(first.value.empty() ? Problems::tr("empty") : QString::fromStdString(first.value));
+        notes << counted(cells.rowsNotNumber,
+                         Problems::tr("%1 row left out by the rows to keep, as column %2 held no number to compare "
+                                      "(first on line %3: %4)"),
+                         Problems::tr("%1 rows left out by the rows to keep, as column %2 held no number to compare "
+                                      "(first on line %3: %4)"))
+                     .arg(QString::fromStdString(first.column), QString::number(first.line),
+                          first.value.empty() ? Problems::tr("empty") : QString::fromStdString(first.value));
     }
 }
 

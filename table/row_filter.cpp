@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "table/columns.h"
 #include "table/table_error.h"
@@ -29,9 +30,12 @@ bool ComparesText(Comparison comparison)
     return comparison == Comparison::Equal || comparison == Comparison::NotEqual;
 }
 
-}  // namespace
+struct ReadText {
+    std::optional<long double> number;
+    bool outOfRange = false;  // a number, too large or too small for a long double
+};
 
-std::optional<long double> ReadNumber(std::string_view text, char decimal)
+ReadText ReadNumberText(std::string_view text, char decimal)
 {
     text = Trimmed(text);
     std::string point(text);
@@ -39,15 +43,22 @@ std::optional<long double> ReadNumber(std::string_view text, char decimal)
         if (c == decimal)
             c = '.';
         else if (c == '.' && decimal != '.')
-            return std::nullopt;
+            return {};
     }
     if (!point.empty() && point.front() == '+') point.erase(0, 1);
     long double value = 0;
     const auto [end, error] = std::from_chars(point.data(), point.data() + point.size(), value);
-    if (point.empty() || error != std::errc() || end != point.data() + point.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    if (point.empty() || end != point.data() + point.size()) return {};
+    if (error == std::errc::result_out_of_range) return {std::nullopt, true};
+    if (error != std::errc() || !std::isfinite(value)) return {};
+    return {value};
+}
+
+}  // namespace
+
+std::optional<long double> ReadNumber(std::string_view text, char decimal)
+{
+    return ReadNumberText(text, decimal).number;
 }
 
 std::optional<WhereFault> ReadWhereClause(std::string_view text, WhereClause& clause)
@@ -75,9 +86,12 @@ std::optional<WhereFault> ReadWhereClause(std::string_view text, WhereClause& cl
     WhereClause read{std::string(column), std::string(Trimmed(text.substr(at + found->text.size()))),
                      found->comparison};
     if (!ComparesText(read.comparison)) {
-        const std::optional<long double> number = ReadNumber(read.value);
-        if (!number) return WhereFault::NotANumber;
-        read.number = *number;
+        const ReadText number = ReadNumberText(read.value, '.');
+        if (number.outOfRange || (number.number && std::fabs(*number.number) > std::numeric_limits<double>::max())) {
+            return WhereFault::OutOfRange;
+        }
+        if (!number.number) return WhereFault::NotANumber;
+        read.number = *number.number;
     }
     clause = std::move(read);
     return std::nullopt;

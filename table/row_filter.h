@@ -24,11 +24,13 @@ struct WhereClause {
     long double number = 0;  // the value, for <, <=, > and >=
 };
 
-// What a clause's text can be refused for.
-enum class WhereFault { NoComparison, NoColumn, NotANumber };
+// What a clause's text can be refused for. OutOfRange: a number past a
+// double's (1e400), which every other part of the program takes for infinite.
+enum class WhereFault { NoComparison, NoColumn, NotANumber, OutOfRange };
 
 // "COL=VALUE", "COL!=VALUE", "COL<NUMBER", "COL<=NUMBER", "COL>NUMBER" or
-// "COL>=NUMBER", the number with a decimal point; the fault where it is none.
+// "COL>=NUMBER", the number with a decimal point and finite as a double; the
+// fault where it is none.
 std::optional<WhereFault> ReadWhereClause(std::string_view text, WhereClause& clause);
 
 // A row that a comparison of numbers left out because its field is not a

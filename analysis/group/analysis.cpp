@@ -74,12 +74,12 @@ void WithinSummaries(const IndexData& data, long double level, IndexAnalysis& ou
 {
     const std::size_t k = data.conditions.size(), groups = data.groups.size();
     if (k < 2) return;
-    const std::vector<std::optional<Interval>> all = WithinIntervals(CompleteRows(data, false)[0], level);
+    const std::vector<std::optional<Interval>> all = WithinIntervals(CompleteRows(data, false)[0], k, level);
     for (std::size_t c = 0; c < k; ++c) SetWithinIntervals(&out.summaries[c].summary, all[c]);
     if (groups == 0) return;
     const GroupedRows byGroup = CompleteRows(data, true);
     for (std::size_t g = 0; g < groups; ++g) {
-        const std::vector<std::optional<Interval>> own = WithinIntervals(byGroup[g], level);
+        const std::vector<std::optional<Interval>> own = WithinIntervals(byGroup[g], k, level);
         for (std::size_t c = 0; c < k; ++c) SetWithinIntervals(&out.summaries[k + c * groups + g].summary, own[c]);
     }
 }

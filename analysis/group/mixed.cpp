@@ -137,12 +137,17 @@ MixedAnova MixedDesignAnova(const GroupedRows& groups)
     }
     if (within) {
         std::optional<long double> gg, hf;
-        if (k >= 3) {
+        std::optional<Undefined> uncorrected;
+        if (k >= 3 && Singular(error)) {
+            uncorrected = Undefined::SingularCovariance;
+        } else if (k >= 3) {
             gg = GreenhouseGeisser(error);
             hf = HuynhFeldt(*gg, errorDf, p);
+            if (!hf) uncorrected = Undefined::FewAsConditions;
         }
         SetWithin(out.condition, sc, ssErrorWithin, gg, hf);
         SetWithin(out.interaction, si, ssErrorWithin, gg, hf);
+        out.condition.uncorrected = out.interaction.uncorrected = uncorrected;
         if (k >= 3) out.mauchly = Mauchly(error);
     }
 

@@ -12,6 +12,9 @@ enum class Undefined {
     NoVariation,    // the values, or the differences, are all the same
     NoDifferences,  // every difference is 0, so no rank test remains
     GroupOfOne,     // a group with one participant has no variance
+    // Of the sphericity corrections alone, the F test standing:
+    FewAsConditions,     // no more participants than conditions: no Huynh-Feldt epsilon
+    SingularCovariance,  // the conditions' covariance is singular: no epsilon at all
 };
 
 // How a test's p value was found, where there is a choice.
@@ -31,7 +34,8 @@ struct TestResult {
     std::optional<long double> epsilonHf, pHf;              // Huynh-Feldt, uncapped; p on min(1, epsilon)
     std::optional<long double> chiSquare;                   // Mauchly's test: W's chi-square
     Method method = Method::None;
-    std::optional<Undefined> undefined;  // why the statistic is missing, where it is
+    std::optional<Undefined> undefined;    // why the statistic is missing, where it is
+    std::optional<Undefined> uncorrected;  // why an epsilon is missing from three conditions on
 };
 
 // One sample's description.

@@ -110,11 +110,19 @@ TestResult RepeatedAnova(const Rows& rows)
     const long double f = (ssConditions / df1) / (ssError / df2);
     r.statistic = f;
     r.p = UpperF(f, df1, df2);
+    if (Singular(ContrastErrorOf({rows}))) {
+        r.uncorrected = Undefined::SingularCovariance;
+        return r;
+    }
     const long double epsilon = GreenhouseGeisser(rows, conditionMeans);
     r.epsilon = epsilon;
     r.pCorrected = UpperF(f, epsilon * df1, epsilon * df2);
     r.epsilonHf = HuynhFeldt(epsilon, r.n - 1.0L, df1);
-    if (r.epsilonHf) r.pHf = UpperF(f, std::min(1.0L, *r.epsilonHf) * df1, std::min(1.0L, *r.epsilonHf) * df2);
+    if (r.epsilonHf) {
+        r.pHf = UpperF(f, std::min(1.0L, *r.epsilonHf) * df1, std::min(1.0L, *r.epsilonHf) * df2);
+    } else {
+        r.uncorrected = Undefined::FewAsConditions;
+    }
     return r;
 }
 

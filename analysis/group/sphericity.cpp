@@ -36,15 +36,19 @@ long double TraceOfSquare(const Matrix& a)
 }
 
 // The logarithm of a positive definite matrix's determinant, by Cholesky;
-// nothing where it is not positive definite.
+// nothing where it is not positive definite. A pivot within rounding of 0
+// counts as 0: a matrix of rank below its size rarely gives an exact one.
 std::optional<long double> LogDeterminant(Matrix a)
 {
     const std::size_t p = a.size();
+    long double largest = 0;
+    for (std::size_t j = 0; j < p; ++j) largest = std::max(largest, a[j][j]);
+    const long double zero = largest * 1e-13L;
     long double log = 0;
     for (std::size_t j = 0; j < p; ++j) {
         long double d = a[j][j];
         for (std::size_t k = 0; k < j; ++k) d -= a[j][k] * a[j][k];
-        if (!(d > 0)) return std::nullopt;
+        if (!(d > zero)) return std::nullopt;
         const long double l = std::sqrt(d);
         a[j][j] = l;
         log += 2 * std::log(l);
@@ -122,8 +126,15 @@ long double GreenhouseGeisser(const ContrastError& error)
     return std::clamp(trace * trace / (p * TraceOfSquare(error.ssp)), 1 / p, 1.0L);
 }
 
+bool Singular(const ContrastError& error)
+{
+    const long double p = static_cast<long double>(error.ssp.size());
+    return error.df < p || !LogDeterminant(error.ssp);
+}
+
 std::optional<long double> HuynhFeldt(long double gg, long double errorDf, long double p)
 {
+    if (errorDf <= p) return std::nullopt;
     const long double denominator = p * (errorDf - p * gg);
     if (!(denominator > 0)) return std::nullopt;
     return ((errorDf + 1) * p * gg - 2) / denominator;
@@ -132,7 +143,7 @@ std::optional<long double> HuynhFeldt(long double gg, long double errorDf, long 
 std::optional<Sphericity> Mauchly(const ContrastError& error)
 {
     const long double p = static_cast<long double>(error.ssp.size()), n = error.df;
-    if (p < 2 || n < p) return std::nullopt;
+    if (p < 2 || Singular(error)) return std::nullopt;
     const std::optional<long double> logDet = LogDeterminant(error.ssp);
     if (!logDet) return std::nullopt;
     Sphericity s;

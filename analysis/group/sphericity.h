@@ -33,12 +33,17 @@ struct ContrastError {
 
 ContrastError ContrastErrorOf(const GroupedRows& groups);
 
+// Whether the error's covariance is singular (also where it has fewer df
+// than contrasts), so that no epsilon and no Mauchly's test describe it.
+bool Singular(const ContrastError& error);
+
 // Greenhouse-Geisser's epsilon, within its bounds 1 / (k - 1) and 1.
 long double GreenhouseGeisser(const ContrastError& error);
 
 // Huynh-Feldt's epsilon in Lecoutre's form, as R's car gives it: uncapped;
-// nothing where its denominator is not positive (as few participants as
-// conditions), where it has no meaning.
+// nothing where the error has no more df than contrasts (as few
+// participants as conditions) or its denominator is not positive, where it
+// has no meaning.
 std::optional<long double> HuynhFeldt(long double greenhouseGeisser, long double errorDf, long double contrasts);
 
 // Nothing where the error is singular or has fewer df than contrasts.

@@ -7,9 +7,9 @@
 
 namespace sdt::group {
 
-std::vector<std::optional<Interval>> WithinIntervals(const Rows& rows, long double level)
+std::vector<std::optional<Interval>> WithinIntervals(const Rows& rows, std::size_t conditions, long double level)
 {
-    const std::size_t n = rows.size(), k = rows.empty() ? 0 : rows[0].size();
+    const std::size_t n = rows.size(), k = conditions;
     std::vector<std::optional<Interval>> out(k);
     if (n < 2 || k < 2) return out;
     std::vector<long double> own(n);

@@ -57,28 +57,49 @@ std::string_view TermCode(ModelTerm term)
 
 ModelAnalysis AnalyzeModel(const ModelData& data, const FitOptions& options)
 {
+    // One time for the whole analysis: every fit, its Hessian, and the tests' refits.
+    FitOptions shared = options;
+    if (!shared.deadline) {
+        shared.deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(options.maxSeconds));
+    }
+    const Limit limit{shared.stop, shared.deadline};
     ModelAnalysis out;
-    out.fit = Fit(data, Design{}, options);
+    out.fit = Fit(data, Design{}, shared);
     for (const Parameter parameter : {Parameter::Sensitivity, Parameter::Criterion}) {
         for (const Comparison& c : Comparisons(data)) {
-            if (options.stop && options.stop->load()) return out;
-            // The cell model is the one fitted already.
-            const ModelFit full = c.full == Structure::Cell
-                                      ? out.fit
-                                      : FitNested(data, With(parameter, c.full), options, out.fit);
-            const ModelFit reduced = FitNested(data, With(parameter, c.reduced), options, out.fit);
             LikelihoodRatio test;
             test.term = c.term;
             test.parameter = parameter;
-            test.logLikelihoodFull = full.logLikelihood;
-            test.logLikelihoodReduced = reduced.logLikelihood;
+            test.df = static_cast<long double>(ColumnCount(c.full, data) - ColumnCount(c.reduced, data));
+            if (!out.fit.evaluated || limit.Passed()) {
+                test.state = TestState::Stopped;
+                out.tests.push_back(test);
+                continue;
+            }
+            // The cell model is the one fitted already.
+            const ModelFit full = c.full == Structure::Cell ? out.fit
+                                                            : FitNested(data, With(parameter, c.full), shared, out.fit);
+            const ModelFit reduced = FitNested(data, With(parameter, c.reduced), shared, out.fit);
             test.reducedConcerns = reduced.concerns;
             test.evaluations = reduced.evaluations + (c.full == Structure::Cell ? 0 : full.evaluations);
+            if (!full.evaluated || !reduced.evaluated) {
+                test.state = TestState::Stopped;
+                out.tests.push_back(test);
+                continue;
+            }
+            test.logLikelihoodFull = full.logLikelihood;
+            test.logLikelihoodReduced = reduced.logLikelihood;
+            if (full.concerns.separated || reduced.concerns.separated) {
+                test.state = TestState::Separated;
+                out.tests.push_back(test);
+                continue;
+            }
             // A reduced model found a hair above the full one is no evidence against it.
             test.chiSquare = std::max(0.0L, 2 * (full.logLikelihood - reduced.logLikelihood));
-            test.df = static_cast<long double>(ColumnCount(c.full, data) - ColumnCount(c.reduced, data));
             test.p = boost::math::cdf(
-                boost::math::complement(boost::math::chi_squared_distribution<long double>(test.df), test.chiSquare));
+                boost::math::complement(boost::math::chi_squared_distribution<long double>(test.df), *test.chiSquare));
             out.tests.push_back(test);
         }
     }

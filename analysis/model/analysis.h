@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,11 +15,19 @@ enum class ModelTerm { Condition, Group, Interaction };
 // parameter kept by cell: the model with the term against the model less
 // it, by marginality (type 2): the interaction against the additive model,
 // each main effect the additive model against it less that factor.
+// A test has no statistic where a fit it compares ran to separation (its
+// likelihood has a supremum, not a maximum, and the difference of two is no
+// chi-square), or where the limits stopped the analysis before both fits
+// had a likelihood.
+enum class TestState { Computed, Separated, Stopped };
+
 struct LikelihoodRatio {
     ModelTerm term = ModelTerm::Condition;
     Parameter parameter = Parameter::Sensitivity;
-    long double chiSquare = 0, df = 0, p = 1;
-    long double logLikelihoodFull = 0, logLikelihoodReduced = 0;
+    TestState state = TestState::Computed;
+    long double df = 0;
+    std::optional<long double> chiSquare, p;  // where Computed
+    std::optional<long double> logLikelihoodFull, logLikelihoodReduced;
     FitConcerns reducedConcerns;
     std::size_t evaluations = 0;  // of the likelihood by the fits this test made
 };

@@ -57,7 +57,7 @@ std::array<T, 4> Sandwich(const Factor& a, const T* w, const Factor& b)
 // other grouping's Schur complement, a dense matrix of the smaller size.
 class CrossedLikelihood final : public Likelihood {
 public:
-    CrossedLikelihood(const ModelData& data, const Design& design, RandomEffects random);
+    CrossedLikelihood(const ModelData& data, const Design& design, RandomEffects random, const Limit* limit);
 
     std::size_t FixedCount() const override { return fixedCount_; }
     std::size_t ThetaCount() const override { return 2 * model::ThetaCount(random_); }
@@ -110,7 +110,8 @@ private:
     bool itemsFirst_;  // the items are eliminated first
     std::size_t firstCount_, secondCount_;
     std::vector<Term> terms_;
-    std::vector<long double> x_;          // the fixed-effects rows, one after another
+    std::vector<RowEntry> x_;             // the fixed-effects rows, one after another
+    std::vector<std::size_t> xAt_;        // where each term's row starts in x_, and where the last ends
     std::vector<Pair> pairs_;             // by f
     std::vector<std::uint32_t> pairsOf_;  // f's pairs are pairsOf_[f] to pairsOf_[f + 1] - 1
 
@@ -135,15 +136,17 @@ private:
     mutable Eigen::MatrixXd schur_, coupling_;  // coupling_: C laid out densely, where denseCoupling_
     mutable Eigen::LLT<Eigen::MatrixXd> schurFactor_;
     mutable Vector warm_;  // the last mode found
+    const Limit* limit_;
 };
 
-CrossedLikelihood::CrossedLikelihood(const ModelData& data, const Design& design, RandomEffects random)
+CrossedLikelihood::CrossedLikelihood(const ModelData& data, const Design& design, RandomEffects random,
+                                     const Limit* limit)
     : participants_(data.participants), items_(data.items), r_(Dimension(random)),
       fixedCount_(ColumnCount(design.criterion, data) + ColumnCount(design.sensitivity, data)), random_(random),
       itemsFirst_(data.items >= data.participants), firstCount_(std::max(data.items, data.participants)),
       secondCount_(std::min(data.items, data.participants)), participantWeights_(data.participants),
       itemWeights_(data.items), participantScores_(data.participants), itemScores_(data.items),
-      firstFactor_(firstCount_)
+      firstFactor_(firstCount_), limit_(limit)
 {
     std::unordered_map<std::uint64_t, std::uint32_t> pairOf;
     std::vector<Pair> found;
@@ -159,9 +162,11 @@ CrossedLikelihood::CrossedLikelihood(const ModelData& data, const Design& design
             term.pair = at->second;
         }
         terms_.push_back(term);
-        const std::vector<long double> row = FixedRow(design, data, unit);
+        xAt_.push_back(x_.size());
+        const std::vector<RowEntry> row = FixedEntries(design, data, unit);
         x_.insert(x_.end(), row.begin(), row.end());
     }
+    xAt_.push_back(x_.size());
     // The pairs grouped by their first level, for the elimination.
     std::vector<std::uint32_t> order(found.size());
     std::iota(order.begin(), order.end(), 0);
@@ -412,18 +417,15 @@ std::optional<long double> CrossedLikelihood::LogLikelihood(std::span<const long
     const std::size_t q = model::ThetaCount(random_);
     const Factor fp = FactorOf(random_, theta.first(q)), fi = FactorOf(random_, theta.subspan(q, q));
     fixedEta_.resize(terms_.size());
-    for (std::size_t t = 0; t < terms_.size(); ++t) {
-        const long double* x = &x_[t * fixedCount_];
-        long double eta = 0;
-        for (std::size_t j = 0; j < fixedCount_; ++j) eta += x[j] * beta[j];
-        fixedEta_[t] = eta;
-    }
+    for (std::size_t t = 0; t < terms_.size(); ++t)
+        fixedEta_[t] = Predictor(std::span(x_).subspan(xAt_[t], xAt_[t + 1] - xAt_[t]), beta.data());
     // Newton's steps on the observed curvature from the last mode found,
     // each halved while it overshoots by more than the value's rounding
     // (as each participant's alone); the integral's scale is then Fisher's.
     Vector u = warm_, gradient, next;
     long double value = Evaluate(fp, fi, u);
     for (int iteration = 0; iteration < 100; ++iteration) {
+        if (limit_ && limit_->Passed()) return std::nullopt;
         if (!Factorize(fp, fi, u, Curvature::Observed, gradient)) return std::nullopt;
         const Vector d = Solve(gradient);
         const long double slack = 1e-15L * (1 + std::fabs(value));
@@ -459,9 +461,10 @@ std::optional<long double> CrossedLikelihood::LogLikelihood(std::span<const long
 
 }  // namespace
 
-std::unique_ptr<Likelihood> MakeCrossedLikelihood(const ModelData& data, const Design& design, RandomEffects random)
+std::unique_ptr<Likelihood> MakeCrossedLikelihood(const ModelData& data, const Design& design, RandomEffects random,
+                                                  const Limit* limit)
 {
-    return std::make_unique<CrossedLikelihood>(data, design, random);
+    return std::make_unique<CrossedLikelihood>(data, design, random, limit);
 }
 
 }  // namespace sdt::model

@@ -25,22 +25,20 @@ constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 
 // The fixed effects of the model without random effects, by Fisher
 // scoring: where the optimiser starts.
-Vector FixedStart(const ModelData& data, const Design& design)
+Vector FixedStart(const ModelData& data, const Design& design, const Limit& limit)
 {
     const std::size_t p = ColumnCount(design.criterion, data) + ColumnCount(design.sensitivity, data);
     Vector beta(p, 0);
-    std::vector<Vector> rows;
-    for (const Unit& unit : data.units) rows.push_back(FixedRow(design, data, unit));
-    for (int iteration = 0; iteration < 50; ++iteration) {
+    std::vector<std::vector<RowEntry>> rows;
+    for (const Unit& unit : data.units) rows.push_back(FixedEntries(design, data, unit));
+    for (int iteration = 0; iteration < 50 && !limit.Passed(); ++iteration) {
         Matrix information = Matrix::Identity(p, p) * 1e-6L;
         Column score = Column::Zero(p);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            long double eta = 0;
-            for (std::size_t j = 0; j < p; ++j) eta += rows[i][j] * beta[j];
-            const ProbitTerms t = Probit(eta, data.units[i].yes, data.units[i].trials);
-            for (std::size_t j = 0; j < p; ++j) {
-                score(j) += t.score * rows[i][j];
-                for (std::size_t k = 0; k < p; ++k) information(j, k) += t.weight * rows[i][j] * rows[i][k];
+            const ProbitTerms t = Probit(Predictor(rows[i], beta.data()), data.units[i].yes, data.units[i].trials);
+            for (const RowEntry& j : rows[i]) {
+                score(j.column) += t.score * j.value;
+                for (const RowEntry& k : rows[i]) information(j.column, k.column) += t.weight * j.value * k.value;
             }
         }
         const Column step = information.ldlt().solve(score);
@@ -54,16 +52,12 @@ Vector FixedStart(const ModelData& data, const Design& design)
     return beta;
 }
 
-bool StopAsked(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
-
 // The deviance, -2 log likelihood, at x = (theta, beta), within the fit's
 // limits: once they are spent, or a stop is asked, every point is lost.
 class Deviance {
 public:
-    Deviance(const Likelihood& likelihood, const FitOptions& options)
-        : likelihood_(likelihood), q_(likelihood.ThetaCount()), options_(options),
-          deadline_(Clock::now() +
-                    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.maxSeconds)))
+    Deviance(const Likelihood& likelihood, const FitOptions& options, const Limit& limit)
+        : likelihood_(likelihood), q_(likelihood.ThetaCount()), options_(options), limit_(limit)
     {
     }
 
@@ -72,17 +66,19 @@ public:
         if (Spent()) return kInfinity;
         ++evaluations_;
         const std::optional<long double> ll = likelihood_.LogLikelihood(x.first(q_), x.subspan(q_));
+        if (!ll) Spent();  // cut short by the limit, it is no lost point but the end
         return ll ? -2 * *ll : kInfinity;
     }
     bool Spent()
     {
-        if (evaluations_ >= options_.maxEvaluations || StopAsked(options_.stop) || Clock::now() >= deadline_) {
+        if (evaluations_ >= options_.maxEvaluations || limit_.Passed()) {
             spent_ = true;
         }
         return spent_;
     }
     bool WasSpent() const { return spent_; }
-    double SecondsLeft() const { return std::chrono::duration<double>(deadline_ - Clock::now()).count(); }
+    bool TimeUp() const { return limit_.Passed(); }
+    double SecondsLeft() const { return std::chrono::duration<double>(*limit_.deadline - Clock::now()).count(); }
     std::size_t Evaluations() const { return evaluations_; }
     std::size_t EvaluationsLeft() const
     {
@@ -95,7 +91,7 @@ private:
     const Likelihood& likelihood_;
     std::size_t q_;
     const FitOptions& options_;
-    Clock::time_point deadline_;
+    const Limit& limit_;
     std::size_t evaluations_ = 0;
     bool spent_ = false;
 };
@@ -131,6 +127,8 @@ double Objective(const std::vector<double>& x, std::vector<double>&, void* data)
     Deviance& deviance = *static_cast<Bobyqa*>(data)->deviance;
     const Vector at(x.begin(), x.end());
     const long double d = deviance(at);
+    // Spent: at once, not after the optimiser's own bookkeeping of many more lost points.
+    if (deviance.WasSpent()) throw nlopt::forced_stop();
     // A point where the likelihood is lost is no optimum: steer away from it.
     return std::isfinite(d) ? static_cast<double>(d) : std::numeric_limits<double>::max() / 4;
 }
@@ -196,7 +194,7 @@ Differences CentralDifferences(Deviance& deviance, const Vector& y, long double 
         x[j] += dj;
         return deviance(x);
     };
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && !deviance.WasSpent(); ++i) {
         likelihood.SetSearchStart(start);
         plus[i] = at(i, h, i, 0);
         starts[0].push_back(likelihood.SearchStart());
@@ -206,7 +204,7 @@ Differences CentralDifferences(Deviance& deviance, const Vector& y, long double 
         out.gradient(i) = (plus[i] - minus[i]) / (2 * h);
         if (hessian) out.hessian(i, i) = (plus[i] - 2 * centre + minus[i]) / (h * h);
     }
-    if (hessian) {
+    if (hessian && !deviance.WasSpent()) {
         Vector guess(start.size());
         const auto diagonal = [&](std::size_t i, std::size_t j, int side) {
             const Vector& a = starts[side][i];
@@ -218,7 +216,7 @@ Differences CentralDifferences(Deviance& deviance, const Vector& y, long double 
             const long double step = side == 0 ? h : -h;
             return at(i, step, j, step);
         };
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < n && !deviance.WasSpent(); ++i) {
             for (std::size_t j = 0; j < i; ++j) {
                 out.hessian(i, j) = out.hessian(j, i) = (diagonal(i, j, 0) + diagonal(i, j, 1) - plus[i] - minus[i] -
                                                          plus[j] - minus[j] + 2 * centre) /
@@ -227,7 +225,7 @@ Differences CentralDifferences(Deviance& deviance, const Vector& y, long double 
         }
     }
     likelihood.SetSearchStart(start);
-    out.finite = out.gradient.allFinite() && (!hessian || out.hessian.allFinite());
+    out.finite = !deviance.WasSpent() && out.gradient.allFinite() && (!hessian || out.hessian.allFinite());
     return out;
 }
 
@@ -240,16 +238,17 @@ Matrix ForwardHessian(Deviance& deviance, const Vector& y, long double centre, l
     const Vector start = likelihood.SearchStart();
     std::vector<Vector> starts;
     Vector along(n);
+    Matrix hessian = Matrix::Constant(n, n, kInfinity);
     for (std::size_t i = 0; i < n; ++i) {
+        if (deviance.WasSpent()) return hessian;
         likelihood.SetSearchStart(start);
         Vector x = y;
         x[i] += h;
         along[i] = deviance(x);
         starts.push_back(likelihood.SearchStart());
     }
-    Matrix hessian(n, n);
     Vector guess(start.size());
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && !deviance.WasSpent(); ++i) {
         for (std::size_t j = 0; j <= i; ++j) {
             for (std::size_t k = 0; k < guess.size(); ++k) guess[k] = starts[i][k] + starts[j][k] - start[k];
             likelihood.SetSearchStart(guess);
@@ -371,7 +370,8 @@ std::vector<std::vector<long double>> Rows(const Matrix& m)
 
 // The fit at its optimum x: the estimates, the random effects' covariances
 // and modes, what is wrong with it.
-ModelFit Finish(const ModelData& data, const FitOptions& options, Deviance& deviance, const Run& best)
+ModelFit Finish(const ModelData& data, const Design& design, const FitOptions& options, Deviance& deviance,
+                const Run& best)
 {
     ModelFit fit;
     const std::size_t q = deviance.ThetaCount();
@@ -384,21 +384,26 @@ ModelFit Finish(const ModelData& data, const FitOptions& options, Deviance& devi
     if (const std::size_t own = ThetaCount(options.random); q > own) {
         fit.items = CovarianceOf(options.random, std::span(fit.theta).subspan(own));
     }
-    fit.concerns.singular = Singular(fit.participants, options.random) ||
-                            (fit.items && Singular(*fit.items, options.random));
-    fit.concerns.separated = Separated(data);
+    // One participant's (or item's) SD is no boundary: it has nothing to be estimated from.
+    fit.concerns.singular = (data.participants > 1 && Singular(fit.participants, options.random)) ||
+                            (fit.items && data.items > 1 && Singular(*fit.items, options.random));
+    fit.concerns.separated = SeparatedAt(data, design, fit.beta);
     for (long double b : fit.beta) {
         if (std::fabs(b) > kFixedBound - 1e-3L) fit.concerns.separated = true;
     }
     for (long double t : fit.theta) {
         if (std::fabs(t) > kFixedBound - 1e-3L) fit.concerns.unboundedVariance = true;
     }
-    if (StopAsked(options.stop)) {
+    // Once spent, another evaluation could take as long again: the optimiser's value stands, without the modes.
+    if (deviance.TimeUp()) {
         fit.concerns.stopped = true;
+        fit.evaluated = std::isfinite(best.deviance);
+        fit.logLikelihood = fit.evaluated ? -best.deviance / 2 : 0;
         return fit;
     }
     const std::optional<long double> ll = deviance.likelihood().LogLikelihood(fit.theta, fit.beta, &fit.modes);
     fit.logLikelihood = ll ? *ll : -kInfinity;
+    fit.evaluated = ll.has_value();
     return fit;
 }
 
@@ -421,15 +426,23 @@ void Covariances(ModelFit& fit, const Matrix& hessian, std::size_t q)
     if (covariance.size() > 0) fit.betaCovariance = Rows(covariance);
 }
 
+Limit LimitOf(const FitOptions& options)
+{
+    if (options.deadline) return {options.stop, options.deadline};
+    return {options.stop, Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(options.maxSeconds))};
+}
+
 }  // namespace
 
 ModelFit Fit(const ModelData& data, const Design& design, const FitOptions& options)
 {
-    const std::unique_ptr<Likelihood> likelihood = MakeLikelihood(data, design, options.random, options.points);
-    Deviance deviance(*likelihood, options);
+    const Limit limit = LimitOf(options);
+    const std::unique_ptr<Likelihood> likelihood = MakeLikelihood(data, design, options.random, options.points, &limit);
+    Deviance deviance(*likelihood, options, limit);
     const std::size_t q = likelihood->ThetaCount(), p = likelihood->FixedCount();
     const Bounds bounds = BoundsOf(q, p, options.random);
-    const Vector beta = FixedStart(data, design);
+    const Vector beta = FixedStart(data, design, limit);
 
     std::vector<Vector> starts;
     for (const long double scale : {1.0L, 0.3L}) {
@@ -467,9 +480,11 @@ ModelFit Fit(const ModelData& data, const Design& design, const FitOptions& opti
         best = std::move(polished.run);
     }
     const bool stopped = deviance.WasSpent();
-    ModelFit fit = Finish(data, options, deviance, best);
+    ModelFit fit = Finish(data, design, options, deviance, best);
+    // A start cut short by the limits tells nothing of where it would have ended.
     for (long double d : optima) {
-        if (std::fabs(d - best.deviance) > 1e-4L * (1 + std::fabs(best.deviance))) fit.concerns.startsDisagree = true;
+        if (!stopped && std::fabs(d - best.deviance) > 1e-4L * (1 + std::fabs(best.deviance)))
+            fit.concerns.startsDisagree = true;
     }
     if (!fit.concerns.stopped && !stopped) {
         Vector x = fit.theta;
@@ -479,7 +494,7 @@ ModelFit Fit(const ModelData& data, const Design& design, const FitOptions& opti
             fit.maxGradient = d.gradient.cwiseAbs().maxCoeff();
             fit.hessian = Rows(d.hessian);
             Covariances(fit, d.hessian, q);
-        } else {
+        } else if (!deviance.WasSpent()) {
             fit.maxGradient = kInfinity;
             fit.concerns.notPositiveDefinite = true;
         }
@@ -491,12 +506,13 @@ ModelFit Fit(const ModelData& data, const Design& design, const FitOptions& opti
 
 ModelFit FitNested(const ModelData& data, const Design& design, const FitOptions& options, const ModelFit& cells)
 {
-    const std::unique_ptr<Likelihood> likelihood = MakeLikelihood(data, design, options.random, options.points);
+    const Limit limit = LimitOf(options);
+    const std::unique_ptr<Likelihood> likelihood = MakeLikelihood(data, design, options.random, options.points, &limit);
     const std::size_t q = likelihood->ThetaCount(), p = likelihood->FixedCount();
     const std::size_t cellCount = data.conditions * data.groups;
     const std::size_t n = q + 2 * cellCount;
     if (cells.hessian.size() != n || cells.concerns.notPositiveDefinite) return Fit(data, design, options);
-    Deviance deviance(*likelihood, options);
+    Deviance deviance(*likelihood, options, limit);
 
     // The cell model's fixed effects as the nested one's make them: x = M y.
     Matrix m = Matrix::Zero(n, q + p);
@@ -538,8 +554,8 @@ ModelFit FitNested(const ModelData& data, const Design& design, const FitOptions
             polished = Newton(deviance, again, ForwardHessian(deviance, again.x, again.deviance));
         }
     }
-    ModelFit fit = Finish(data, options, deviance, polished.run);
-    fit.maxGradient = polished.maxGradient;
+    ModelFit fit = Finish(data, design, options, deviance, polished.run);
+    if (std::isfinite(polished.maxGradient)) fit.maxGradient = polished.maxGradient;
     fit.concerns.stopped = fit.concerns.stopped || deviance.WasSpent();
     fit.evaluations = deviance.Evaluations();
     return fit;

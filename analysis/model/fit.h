@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -15,6 +16,9 @@ struct FitOptions {
     int points = 1;  // 1: the Laplace approximation; with items always
     std::size_t maxEvaluations = 20000;
     double maxSeconds = 120;
+    // Where set, the time every fit shares (an analysis's, from its
+    // maxSeconds); else each fit has maxSeconds of its own.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
     const std::atomic<bool>* stop = nullptr;  // set from another thread: give up at once (a window's Cancel)
 };
 
@@ -36,12 +40,20 @@ struct ModelFit {
     // Of the deviance in (theta, beta), at the optimum; empty where it was not found.
     std::vector<std::vector<long double>> hessian;
     long double logLikelihood = 0;
-    std::size_t parameters = 0;   // fixed effects and variance parameters
-    long double maxGradient = 0;  // of the deviance, at the optimum
+    // Whether the likelihood was found at the point reported: a fit stopped
+    // before its first evaluation has no estimates at all.
+    bool evaluated = false;
+    std::size_t parameters = 0;              // fixed effects and variance parameters
+    std::optional<long double> maxGradient;  // of the deviance, at the optimum; none where not found
     std::size_t evaluations = 0;
     Modes modes;
     FitConcerns concerns;
-    bool Converged() const { return !concerns.stopped && !concerns.notPositiveDefinite; }
+    // An estimate run off to separation has no optimum to converge to.
+    bool Converged() const
+    {
+        return evaluated && !concerns.stopped && !concerns.notPositiveDefinite && !concerns.separated &&
+               !concerns.unboundedVariance;
+    }
 };
 
 // Fixed effects this far from 0 stand for no bound at all.

@@ -6,10 +6,10 @@
 namespace sdt::model {
 
 std::unique_ptr<Likelihood> MakeLikelihood(const ModelData& data, const Design& design, RandomEffects random,
-                                           int points)
+                                           int points, const Limit* limit)
 {
-    if (data.items > 0) return MakeCrossedLikelihood(data, design, random);
-    return MakeParticipantLikelihood(data, design, random, points);
+    if (data.items > 0) return MakeCrossedLikelihood(data, design, random, limit);
+    return MakeParticipantLikelihood(data, design, random, points, limit);
 }
 
 }  // namespace sdt::model

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -11,10 +13,23 @@
 
 namespace sdt::model {
 
+// When to give up part-way through an evaluation: a stop asked from
+// another thread (a window's Cancel), or a time passed.
+struct Limit {
+    const std::atomic<bool>* stop = nullptr;
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    bool Passed() const
+    {
+        return (stop && stop->load(std::memory_order_relaxed)) ||
+               (deadline && std::chrono::steady_clock::now() >= *deadline);
+    }
+};
+
 // The marginal log likelihood of a probit model with random effects, at
 // the variance parameters theta and the fixed effects beta. Each
 // evaluation starts its search for the modes from the last ones found, so
-// one likelihood serves one thread.
+// one likelihood serves one thread. An evaluation that a limit given to
+// MakeLikelihood cuts short gives nothing.
 class Likelihood {
 public:
     virtual ~Likelihood() = default;
@@ -36,6 +51,6 @@ public:
 // `points` points in each dimension. With items: the Laplace approximation
 // of the crossed integral, whatever `points` says.
 std::unique_ptr<Likelihood> MakeLikelihood(const ModelData& data, const Design& design, RandomEffects random,
-                                           int points);
+                                           int points, const Limit* limit = nullptr);
 
 }  // namespace sdt::model

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace sdt::model {
@@ -47,10 +49,42 @@ void AppendColumns(Structure s, const ModelData& data, const Unit& unit, long do
 // linear predictor is -c + d' s.
 std::vector<long double> FixedRow(const Design& design, const ModelData& data, const Unit& unit);
 
+// The same row's entries that are not 0, in the order of their columns: at
+// most six, so that a likelihood's rows take memory and time by the
+// units, not by the units times the columns.
+struct RowEntry {
+    std::uint32_t column;
+    long double value;
+};
+std::vector<RowEntry> FixedEntries(const Design& design, const ModelData& data, const Unit& unit);
+inline long double Predictor(std::span<const RowEntry> row, const long double* beta)
+{
+    long double eta = 0;
+    for (const RowEntry& e : row) eta += e.value * beta[e.column];
+    return eta;
+}
+
+// The variance parameters and fixed effects of the model with a d' and a c
+// for every cell: the largest of an analysis's models.
+std::size_t ParameterCount(const ModelData& data, RandomEffects random);
+// Beyond it the Hessian by differences (about n^2 evaluations) and the
+// dense n x n matrices of the fits cannot be had in any sensible time or
+// memory, so such a model is refused.
+inline constexpr std::size_t kMaxParameters = 1000;
+
 // Whether some cell's signal or noise trials are all yes or all no over
 // every participant: the likelihood then grows without bound as that
 // cell's d' or c does.
 bool Separated(const ModelData& data);
+
+// Whether a fit of `design` at `beta` has run to separation: the data are
+// separated for the cell model (which every other design nests in, so
+// without that none is), and for the cell model itself that is all; for
+// the others, some cell's trials all one way have their fixed predictor
+// beyond kSaturated in that direction, where Phi is within 3e-7 of 0 or 1
+// and no likelihood short of the supremum puts it.
+inline constexpr long double kSaturated = 5;
+bool SeparatedAt(const ModelData& data, const Design& design, const std::vector<long double>& beta);
 
 inline long double StimulusCode(const Unit& unit) { return unit.signal ? 0.5L : -0.5L; }
 

@@ -41,7 +41,8 @@ enum class Curvature { None, Observed, Expected };
 
 class ParticipantLikelihood final : public Likelihood {
 public:
-    ParticipantLikelihood(const ModelData& data, const Design& design, RandomEffects random, int points);
+    ParticipantLikelihood(const ModelData& data, const Design& design, RandomEffects random, int points,
+                          const Limit* limit);
 
     std::size_t FixedCount() const override { return fixedCount_; }
     std::size_t ThetaCount() const override { return model::ThetaCount(random_); }
@@ -60,7 +61,7 @@ public:
 
 private:
     struct Term {
-        std::vector<long double> x;  // the fixed-effects row
+        std::vector<RowEntry> x;  // the fixed-effects row
         long double s, yes, trials;
     };
     std::vector<std::vector<Term>> byParticipant_;
@@ -68,17 +69,18 @@ private:
     RandomEffects random_;
     std::vector<std::array<long double, 2>> nodes_;         // Gauss-Hermite, standard normal weight: node, weight
     mutable std::vector<std::array<long double, 2>> warm_;  // each participant's last mode, in u
+    const Limit* limit_;
 };
 
 ParticipantLikelihood::ParticipantLikelihood(const ModelData& data, const Design& design, RandomEffects random,
-                                             int points)
+                                             int points, const Limit* limit)
     : byParticipant_(data.participants),
       fixedCount_(ColumnCount(design.criterion, data) + ColumnCount(design.sensitivity, data)), random_(random),
-      nodes_(HermiteNodes(points)), warm_(data.participants, {0, 0})
+      nodes_(HermiteNodes(points)), warm_(data.participants, {0, 0}), limit_(limit)
 {
     for (const Unit& unit : data.units) {
         byParticipant_[unit.participant].push_back(
-            {FixedRow(design, data, unit), StimulusCode(unit), unit.yes, unit.trials});
+            {FixedEntries(design, data, unit), StimulusCode(unit), unit.yes, unit.trials});
     }
 }
 
@@ -93,12 +95,9 @@ std::optional<long double> ParticipantLikelihood::LogLikelihood(std::span<const 
     for (std::size_t p = 0; p < byParticipant_.size(); ++p) {
         const std::vector<Term>& terms = byParticipant_[p];
         if (terms.empty()) continue;
+        if (limit_ && p % 16 == 0 && limit_->Passed()) return std::nullopt;
         fixedEta.resize(terms.size());
-        for (std::size_t t = 0; t < terms.size(); ++t) {
-            long double eta = 0;
-            for (std::size_t j = 0; j < beta.size(); ++j) eta += terms[t].x[j] * beta[j];
-            fixedEta[t] = eta;
-        }
+        for (std::size_t t = 0; t < terms.size(); ++t) fixedEta[t] = Predictor(terms[t].x, beta.data());
         // The predictor's deviations b = L u, and what the participant's
         // trials and the standard normal prior of u make of them.
         // Newton's steps take the observed curvature, which converges
@@ -189,9 +188,9 @@ std::optional<long double> ParticipantLikelihood::LogLikelihood(std::span<const 
 }  // namespace
 
 std::unique_ptr<Likelihood> MakeParticipantLikelihood(const ModelData& data, const Design& design, RandomEffects random,
-                                                      int points)
+                                                      int points, const Limit* limit)
 {
-    return std::make_unique<ParticipantLikelihood>(data, design, random, points);
+    return std::make_unique<ParticipantLikelihood>(data, design, random, points, limit);
 }
 
 }  // namespace sdt::model

@@ -10,6 +10,6 @@ namespace sdt::model {
 // small integral per participant, each found about its mode with the
 // curvature of Fisher's information there, as lme4 takes them.
 std::unique_ptr<Likelihood> MakeParticipantLikelihood(const ModelData& data, const Design& design, RandomEffects random,
-                                                      int points);
+                                                      int points, const Limit* limit = nullptr);
 
 }  // namespace sdt::model

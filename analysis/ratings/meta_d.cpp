@@ -104,12 +104,20 @@ long double Deviate(long double count, long double total)
 
 }  // namespace
 
-MetaD FitMetaD(const RatingCounts& counts)
+MetaD FitMetaD(const RatingCounts& counts, MetaPadding padding)
 {
     MetaD out;
     if (counts.Levels() % 2 != 0) {
         out.state = MetaState::OddLevels;
         return out;
+    }
+    if (padding == MetaPadding::HalfOverLevels && counts.Levels() > 0) {
+        RatingCounts padded = counts;
+        const long double pad = 1.0L / static_cast<long double>(counts.Levels());
+        for (std::vector<long double>* kind : {&padded.noise, &padded.signal}) {
+            for (long double& n : *kind) n += pad;
+        }
+        return FitMetaD(padded);
     }
     const std::size_t half = counts.Levels() / 2;
     long double hits = 0, falseAlarms = 0;

@@ -29,6 +29,11 @@ struct MetaD {
     bool startsDisagree = false;
 };
 
-MetaD FitMetaD(const RatingCounts& counts);
+// Maniscalco and Lau's own code can add 1/(2n) to every count, n the
+// levels of a side, so that a cell with a rate of 0 or 1 keeps a meta-d'.
+enum class MetaPadding { None, HalfOverLevels };
+
+// The padded fit is the fit of the padded counts, d' and c included.
+MetaD FitMetaD(const RatingCounts& counts, MetaPadding padding = MetaPadding::None);
 
 }  // namespace sdt::ratings

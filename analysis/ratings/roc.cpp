@@ -51,7 +51,7 @@ std::optional<AreaUnderRoc> Auc(const RatingCounts& counts, long double level)
     AreaUnderRoc area{0, {}, {}, {}};
     for (std::size_t k = 0; k < levels; ++k) area.auc += counts.signal[k] * v10[k];
     area.auc /= m;
-    if (m < 2 || n < 2) return area;
+    if (m < 2 || n < 2 || UsedLevels(counts).size() < 2) return area;
     long double s10 = 0, s01 = 0;
     for (std::size_t k = 0; k < levels; ++k) {
         s10 += counts.signal[k] * (v10[k] - area.auc) * (v10[k] - area.auc);
@@ -83,7 +83,7 @@ std::optional<ZrocLine> Zroc(const std::vector<RocPoint>& points)
     }
     if (sxx <= 0) return std::nullopt;
     const long double slope = sxy / sxx;
-    return ZrocLine{slope, my - slope * mx};
+    return ZrocLine{slope, my - slope * mx, static_cast<std::size_t>(n)};
 }
 
 }  // namespace sdt::ratings

@@ -20,7 +20,9 @@ std::vector<RocPoint> RocPoints(const RatingCounts& counts);
 // held within [0, 1].
 struct AreaUnderRoc {
     long double auc;
-    std::optional<long double> se, lo, hi;  // none with fewer than two trials of a kind
+    // None with fewer than two trials of a kind, or with every trial at one
+    // level: the area is then 0.5 by ties alone, and DeLong's 0 no SE.
+    std::optional<long double> se, lo, hi;
 };
 std::optional<AreaUnderRoc> Auc(const RatingCounts& counts, long double level);
 
@@ -29,6 +31,7 @@ std::optional<AreaUnderRoc> Auc(const RatingCounts& counts, long double level);
 // deviates all alike.
 struct ZrocLine {
     long double slope, intercept;
+    std::size_t points;  // the line drawn through two fits them exactly, whatever the ROC's shape
 };
 std::optional<ZrocLine> Zroc(const std::vector<RocPoint>& points);
 

@@ -243,6 +243,10 @@
         <translation>zROC の切片</translation>
     </message>
     <message>
+        <source>zROC points</source>
+        <translation>zROC の点の数</translation>
+    </message>
+    <message>
         <source>Paired t test</source>
         <translation>対応のある t 検定</translation>
     </message>
@@ -454,6 +458,22 @@
         <translation>（全条件のそろった参加者 %1 名）</translation>
     </message>
     <message>
+        <source>condition: F(%1, %2) = %3, %4; group × condition: F(%5, %6) = %7, %8</source>
+        <translation>条件: F(%1, %2) = %3, %4; 群 × 条件: F(%5, %6) = %7, %8</translation>
+    </message>
+    <message>
+        <source>condition: F(%1, %2) = %3, %4; group × condition: F(%5, %6) = %7, %8; Greenhouse-Geisser ε = %9</source>
+        <translation>条件: F(%1, %2) = %3, %4; 群 × 条件: F(%5, %6) = %7, %8; グリーンハウス・ガイザーの ε = %9</translation>
+    </message>
+    <message>
+        <source>split-plot ANOVA not defined</source>
+        <translation>分割プロット分散分析は定義されません</translation>
+    </message>
+    <message>
+        <source> (%1 participants with a group and every condition)</source>
+        <translation>（群と全条件のそろった参加者 %1 名）</translation>
+    </message>
+    <message>
         <source>within-participant interval (of the participants with every condition)</source>
         <translation>参加者内区間（全条件のそろった参加者）</translation>
     </message>
@@ -556,6 +576,10 @@
     <message>
         <source>dual process</source>
         <translation>二過程モデル</translation>
+    </message>
+    <message>
+        <source>F(%1, %2) = %3, %4</source>
+        <translation>F(%1, %2) = %3, %4</translation>
     </message>
 </context>
 <context>
@@ -856,18 +880,6 @@
         <source>No cells: every row was set aside or left out.</source>
         <translation>セルがありません。すべての行が除外されたか省かれました。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n trial(s) without a response or stimulus were left out.</source>
-        <translation>
-            <numerusform>反応または刺激のない %n 試行を省きました。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n trial(s) without a response counted as no.</source>
-        <translation>
-            <numerusform>反応のない %n 試行を「いいえ」と数えました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>participant %1 (from line %2)</source>
         <translation>参加者 %1（%2 行目から）</translation>
@@ -899,12 +911,6 @@
     <message>
         <source>cannot tell whether the table holds trials or counts: choose the columns under Columns (the header has %1)</source>
         <translation>表が試行か度数か判定できません。「列」で役割の列を選んでください（見出し行の列: %1）</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n row(s) left out by the rows to keep, as column %1 held no number to compare (first on line %2: %3)</source>
-        <translation>
-            <numerusform>列 %1 に比べる数値がないため、残す行の条件で %n 行を省きました（最初は %2 行目: %3）</numerusform>
-        </translation>
     </message>
     <message>
         <source>empty</source>
@@ -950,12 +956,6 @@
         <source>column %1 has more than %2 different ratings: was it chosen by mistake?</source>
         <translation>列 %1 の評定は %2 種類を超えています。列の選び違いではありませんか</translation>
     </message>
-    <message numerus="yes">
-        <source>%n trial(s) without a rating or stimulus were left out.</source>
-        <translation>
-            <numerusform>評定または刺激のない %n 試行を省きました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>There are no trials to analyse.</source>
         <translation>分析する試行がありません。</translation>
@@ -983,6 +983,66 @@
     <message>
         <source>%1 cannot be opened: its &quot;%2&quot; is %3, which sdtstudy does not know</source>
         <translation>%1 を開けません: &quot;%2&quot; の値 %3 を sdtstudy は知りません</translation>
+    </message>
+    <message>
+        <source>a rating level&apos;s counts</source>
+        <translation>評定の段階の度数</translation>
+    </message>
+    <message>
+        <source>column %1 is chosen for two rating levels&apos; counts; each level&apos;s counts are a column of their own</source>
+        <translation>列 %1 が二つの評定段階の度数に選ばれています。段階ごとに別の列が要ります</translation>
+    </message>
+    <message>
+        <source>column %1 is chosen both as %2 and as %3; each is a column of its own</source>
+        <translation>列 %1 が %2 と %3 の両方に選ばれています。それぞれ別の列が要ります</translation>
+    </message>
+    <message>
+        <source>%1 trial without a response or stimulus was left out.</source>
+        <translation>反応または刺激のない %1 試行を省きました。</translation>
+    </message>
+    <message>
+        <source>%1 trials without a response or stimulus were left out.</source>
+        <translation>反応または刺激のない %1 試行を省きました。</translation>
+    </message>
+    <message>
+        <source>%1 trial without a rating or stimulus was left out.</source>
+        <translation>評定または刺激のない %1 試行を省きました。</translation>
+    </message>
+    <message>
+        <source>%1 trials without a rating or stimulus were left out.</source>
+        <translation>評定または刺激のない %1 試行を省きました。</translation>
+    </message>
+    <message>
+        <source>%1 trial without a response was counted as no.</source>
+        <translation>反応のない %1 試行を「いいえ」と数えました。</translation>
+    </message>
+    <message>
+        <source>%1 trials without a response were counted as no.</source>
+        <translation>反応のない %1 試行を「いいえ」と数えました。</translation>
+    </message>
+    <message>
+        <source>%1 row left out by the rows to keep, as column %2 held no number to compare (first on line %3: %4)</source>
+        <translation>列 %2 に比べる数値がないため、残す行の条件で %1 行を省きました（最初は %3 行目: %4）</translation>
+    </message>
+    <message>
+        <source>%1 rows left out by the rows to keep, as column %2 held no number to compare (first on line %3: %4)</source>
+        <translation>列 %2 に比べる数値がないため、残す行の条件で %1 行を省きました（最初は %3 行目: %4）</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it gives &quot;%2&quot; twice</source>
+        <translation>%1 を開けません: &quot;%2&quot; が二度書かれています</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it is not a file (a folder, a device or a FIFO)</source>
+        <translation>%1 を開けません: ファイルではありません (フォルダ、デバイスまたは FIFO です)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it is larger than %2 MB, which no analysis is</source>
+        <translation>%1 を開けません: %2 MB を超えており、分析ファイルにしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 を開けませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1110,10 @@
     <message>
         <source>Log-linear under Correction keeps them</source>
         <translation>「補正」で対数線形を選ぶと含められます</translation>
+    </message>
+    <message>
+        <source>Rating order gives the whole scale, levels no trial used included</source>
+        <translation>「評定の順序」を指定すると、どの試行も使わなかった段階も含めた尺度全体になります</translation>
     </message>
     <message>
         <source>sdtreport group --pairwise computes them (File &gt; Copy Command gives its command)</source>
@@ -1360,8 +1424,8 @@
         <translation>; ケンドールの W %1</translation>
     </message>
     <message>
-        <source>; Hedges&apos; g %1 (%2, assuming equal variances)</source>
-        <translation>; ヘッジズの g %1 (%2、等分散を仮定)</translation>
+        <source>; Hedges&apos; g %1 (%2: the noncentral-t interval of d times J, assuming equal variances)</source>
+        <translation>; ヘッジズの g %1 (%2: d の非心 t 区間に J を掛けたもの、等分散を仮定)</translation>
     </message>
     <message>
         <source>Mann-Whitney U</source>
@@ -1540,8 +1604,32 @@
         <translation>; 縮小モデルの当てはめは収束する前に止まりました</translation>
     </message>
     <message>
-        <source>Confidence ratings of %1 participants in %2, on a scale of %3 levels from &quot;%4&quot; (surest noise) to &quot;%5&quot; (surest signal)</source>
-        <translation>確信度評定: 参加者 %1 名、%2、%3 段階の尺度 (最も確かなノイズ「%4」から最も確かな信号「%5」まで)</translation>
+        <source>Not converged: the limit of evaluations or time stopped the fit before it evaluated the likelihood anywhere; nothing is estimated.</source>
+        <translation>未収束: 評価回数か時間の上限により、尤度を一度も評価しないうちに当てはめが止まりました。何も推定していません。</translation>
+    </message>
+    <message>
+        <source>%1: the gradient and Hessian were not found, %2 evaluations</source>
+        <translation>%1: 勾配とヘッセ行列は求めていません、評価 %2 回</translation>
+    </message>
+    <message>
+        <source>Random effects cannot be estimated from one %1: their SDs and correlation are left empty.</source>
+        <translation>%1 が 1 つだけでは変量効果を推定できません。その SD と相関は空欄にしています。</translation>
+    </message>
+    <message>
+        <source>not identified: a fit it compares ran to separation, so its likelihood has no maximum</source>
+        <translation>識別できません: 比べる当てはめが分離に至り、その尤度には最大値がありません</translation>
+    </message>
+    <message>
+        <source>not computed: the limit of evaluations or time stopped the fits first</source>
+        <translation>計算していません: 先に評価回数か時間の上限で当てはめが止まりました</translation>
+    </message>
+    <message>
+        <source>Few trials per participant and cell, and a test near p = 0.05: the Laplace approximation&apos;s log likelihood can be tenths of a unit from adaptive quadrature&apos;s (0.33 on a log of 30 participants), enough to move it; %1 tells how far.</source>
+        <translation>参加者とセルごとの試行が少なく、p = 0.05 に近い検定があります: ラプラス近似の対数尤度は適応的ガウス・エルミート求積のものと 0.1 の桁で異なることがあり (参加者 30 人の記録で 0.33)、検定を動かしうる大きさです。%1 でその差がわかります。</translation>
+    </message>
+    <message>
+        <source>sdtreport model --quadrature 15</source>
+        <translation>sdtreport の求積 (15 点)</translation>
     </message>
     <message>
         <source>Each participant&apos;s ROC in each condition: its area by trapezoids with DeLong&apos;s SE, the zROC slope, the equal-variance (EV), unequal-variance (UV) and dual-process (DP) models by maximum likelihood, and meta-d&apos;.</source>
@@ -1720,12 +1808,76 @@
         <translation>%1 (%2 行目、列「%3」: %4)</translation>
     </message>
     <message>
+        <source>The levels are the numbers some trial gave, in ascending order: %1 (%2).</source>
+        <translation>段階は、いずれかの試行が与えた数値を昇順に並べたものです: %1 (%2)。</translation>
+    </message>
+    <message>
+        <source>The AUC is 0.5 without an SE (every trial at one level) in %1.</source>
+        <translation>%1 では、AUC は 0.5 で SE はありません (全試行が一つの段階)。</translation>
+    </message>
+    <message>
+        <source>The zROC slope rests on two points only, which any line through them fits exactly, in %1.</source>
+        <translation>%1 では、zROC の傾きは 2 点だけに基づいています (2 点を通る直線は常に完全に当てはまります)。</translation>
+    </message>
+    <message>
+        <source>Meta-d&apos; was fitted with %1 added to every count (padding, as Maniscalco and Lau&apos;s code offers); its d&apos; and c are those of the padded counts.</source>
+        <translation>メタ d&apos; は、すべての度数に %1 を加えて当てはめました (Maniscalco と Lau のコードにあるパディング)。d&apos; と c も加えた後の度数によるものです。</translation>
+    </message>
+    <message>
+        <source>The SE of meta-d&apos; holds d&apos; and c at their yes/no values, and in %1 the criteria around a level no trial used at their bound (together, or infinite at an end): it is conditional on them.</source>
+        <translation>メタ d&apos; の SE は、d&apos; と c をはい/いいえの値に固定し、%1 ではどの試行も使わなかった段階の両側の基準を境界 (一致、または端では無限大) に固定した、それらを条件とする値です。</translation>
+    </message>
+    <message>
         <source>%1 in %2</source>
         <translation>%1 の %2</translation>
     </message>
     <message>
         <source>No trials of: %1</source>
         <translation>試行なし: %1</translation>
+    </message>
+    <message>
+        <source>no Huynh-Feldt epsilon with no more participants than conditions</source>
+        <translation>参加者数が条件数以下のため、ホイン・フェルトの ε はありません</translation>
+    </message>
+    <message>
+        <source>no sphericity correction: the conditions&apos; covariance is singular</source>
+        <translation>球面性の補正なし: 条件の共分散行列が特異です</translation>
+    </message>
+    <message>
+        <source>A calculation failed, and nothing is given, in %1.</source>
+        <translation>計算が失敗したため、%1 では何も求めていません。</translation>
+    </message>
+    <message>
+        <source>Group analysis of %1 participant in %2</source>
+        <translation>群分析: 参加者 %1 名、%2</translation>
+    </message>
+    <message>
+        <source>%1 nonzero difference</source>
+        <translation>0 でない差 %1 個</translation>
+    </message>
+    <message>
+        <source>Probit mixed model of %1 %2 trial in %3</source>
+        <translation>プロビット混合モデル: %1の %2 試行、%3</translation>
+    </message>
+    <message>
+        <source> and %1 group</source>
+        <translation>、%1 群</translation>
+    </message>
+    <message>
+        <source>Confidence ratings of %1 participant in %2, on a scale of %3 from &quot;%4&quot; (surest noise) to &quot;%5&quot; (surest signal)</source>
+        <translation>確信度評定: 参加者 %1 名、%2、%3の尺度 (最も確かなノイズ「%4」から最も確かな信号「%5」まで)</translation>
+    </message>
+    <message>
+        <source>Confidence ratings of %1 participants in %2, on a scale of %3 from &quot;%4&quot; (surest noise) to &quot;%5&quot; (surest signal)</source>
+        <translation>確信度評定: 参加者 %1 名、%2、%3の尺度 (最も確かなノイズ「%4」から最も確かな信号「%5」まで)</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 段階</translation>
+    </message>
+    <message>
+        <source>%1 levels</source>
+        <translation>%1 段階</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +2092,22 @@
     <message>
         <source>Not converged: see the report.</source>
         <translation>収束していません。レポートを見てください。</translation>
+    </message>
+    <message>
+        <source>Converged, but a limit stopped some tests: see the report.</source>
+        <translation>収束しましたが、上限で止まった検定があります。レポートを見てください。</translation>
+    </message>
+    <message>
+        <source>The model of a d&apos; and a c for every cell has %1 parameters, more than the %2 that can be fitted: use fewer conditions or groups.</source>
+        <translation>セルごとに d&apos; と c を持つモデルのパラメータは %1 個で、当てはめられる %2 個を超えています。条件か群を減らしてください。</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>The model could not be fitted: %1</source>
+        <translation>モデルを当てはめられませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2516,10 @@
         <source>The group order names &quot;%1&quot; twice; until it names it once the groups come in the order they first appear</source>
         <translation>群の順序に「%1」が二度あります。一度だけになるまで群は表に現れた順に並びます</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; compares with a number out of range (at most about 1.8e308 in size); it keeps no rows out</source>
+        <translation>「%1」は範囲外の数値（大きさはおよそ 1.8e308 まで）と比べるため、行を絞り込みません</translation>
+    </message>
 </context>
 <context>
     <name>sdt::study_window::PlotView</name>
@@ -2536,18 +2708,6 @@
         <source>Row set aside: %1</source>
         <translation>除外した行: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %n comparison(s)</source>
-        <translation>
-            <numerusform>%1: %n 件の比較</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n cell(s)</source>
-        <translation>
-            <numerusform>%1: %n セル</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 could not be read; the messages say why.</source>
         <translation>%1 を読み込めませんでした。理由はメッセージ欄にあります。</translation>
@@ -2623,12 +2783,6 @@
     <message>
         <source>&lt;h3&gt;sdtstudy %1&lt;/h3&gt;&lt;p&gt;Signal detection theory for a study&apos;s data: each participant&apos;s cells, the summary and group tests of the indices, the probit mixed model, the ROC analysis of confidence ratings, and the pictures.&lt;/p&gt;&lt;p&gt;The same analyses in a terminal: &lt;tt&gt;sdtreport cells&lt;/tt&gt;, &lt;tt&gt;sdtreport group&lt;/tt&gt;, &lt;tt&gt;sdtreport model&lt;/tt&gt; and &lt;tt&gt;sdtreport roc&lt;/tt&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;sdtstudy %1&lt;/h3&gt;&lt;p&gt;研究データのための信号検出理論：参加者ごとのセル、指標の要約と群の検定、プロビット混合モデル、確信度評定の ROC 分析、そして図。&lt;/p&gt;&lt;p&gt;端末で同じ分析をするには &lt;tt&gt;sdtreport cells&lt;/tt&gt;、&lt;tt&gt;sdtreport group&lt;/tt&gt;、&lt;tt&gt;sdtreport model&lt;/tt&gt;、&lt;tt&gt;sdtreport roc&lt;/tt&gt;。&lt;/p&gt;</translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more row(s) set aside</source>
-        <translation>
-            <numerusform>ほかに %n 行を除外しました</numerusform>
-        </translation>
     </message>
     <message>
         <source>R&amp;atings Table as CSV…</source>
@@ -2707,10 +2861,6 @@
         <translation>やり直す(&amp;R)</translation>
     </message>
     <message>
-        <source>%1 could not be opened: %2</source>
-        <translation>%1 を開けませんでした: %2</translation>
-    </message>
-    <message>
         <source>Open an analysis</source>
         <translation>分析を開く</translation>
     </message>
@@ -2737,6 +2887,38 @@
     <message>
         <source>&amp;Redo %1</source>
         <translation>やり直す: %1(&amp;R)</translation>
+    </message>
+    <message>
+        <source>and %1 more row set aside</source>
+        <translation>ほかに %1 行を除外しました</translation>
+    </message>
+    <message>
+        <source>and %1 more rows set aside</source>
+        <translation>ほかに %1 行を除外しました</translation>
+    </message>
+    <message>
+        <source>%1: %2 comparison</source>
+        <translation>%1: %2 件の比較</translation>
+    </message>
+    <message>
+        <source>%1: %2 comparisons</source>
+        <translation>%1: %2 件の比較</translation>
+    </message>
+    <message>
+        <source>%1: %2 cell</source>
+        <translation>%1: %2 セル</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells</source>
+        <translation>%1: %2 セル</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: with its pasted cells the analysis is larger than %2 MB, too large to be opened again</source>
+        <translation>%1 を保存しませんでした: 貼り付けたセルを含めると分析は %2 MB を超え、もう一度開けなくなります</translation>
+    </message>
+    <message>
+        <source>%1 (the analysis named a table outside its own folder: %2)</source>
+        <translation>%1 (分析ファイルのフォルダの外にある表を読みました: %2)</translation>
     </message>
 </context>
 </TS>

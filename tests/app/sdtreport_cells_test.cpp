@@ -117,11 +117,40 @@ TEST(SdtreportCells, WhereComparesNumbers)
          "decimal point, such as 250 or 0.5)"},
         {"rt", "--where takes COLUMN=VALUE, COLUMN!=VALUE or COLUMN<NUMBER (and <=, >, >=), not \"rt\""},
         {"<=3", "--where takes COLUMN=VALUE, COLUMN!=VALUE or COLUMN<NUMBER (and <=, >, >=), not \"<=3\""},
+        {"RT>1e400",
+         "--where \"RT>1e400\" compares with a number out of range: a number compared is at most about 1.8e308 in "
+         "size"},
     };
     for (const auto& c : refused) {
         const ProgramRun o = RunSdtreport({"cells", log, "--where", c.where});
         EXPECT_EQ(o.err, "sdtreport: " + std::string(c.error) + "\nTry 'sdtreport cells --help'.\n");
         EXPECT_EQ(o.status, 2);
+    }
+}
+
+// A column holds one role's values: named for two, it is refused, the one
+// named for the group and the participants in words of their own.
+TEST(SdtreportCells, AColumnIsNamedForOneRole)
+{
+    const std::string table = CellsFixture("counts_long.csv");
+    const struct {
+        std::vector<std::string> options;
+        std::string error;
+    } cases[] = {
+        {{"--hits", "Hits", "--fas", "Hits"},
+         "column \"Hits\" is named for both the hits (--hits) and the false alarms (--fas); each is a column of its "
+         "own"},
+        {{"--crs", "HITS", "--hits", "hits"},
+         "column \"Hits\" is named for both the hits (--hits) and the correct rejections (--crs)"},
+        {{"--participant", "Participant", "--group", "participant"}, "--group names \"Participant\", the column of"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"cells", table};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ProgramRun o = RunSdtreport(args);
+        EXPECT_EQ(o.status, 2) << o.err;
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(o.err.find("line 1: " + c.error), std::string::npos) << o.err;
     }
 }
 

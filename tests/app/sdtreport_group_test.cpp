@@ -1,6 +1,8 @@
 // sdtreport group end to end: a fixture study's readable report and its
 // three tables, byte for byte; degenerate studies said in words.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -168,6 +170,37 @@ TEST(SdtreportGroup, TheTableReadIsNeverWritten)
     EXPECT_EQ(ReadWholeFile(table), original);
 }
 
+// A link another user planted in a shared folder (/tmp) is not followed
+// anywhere in the path of --csv or --plot: neither files nor folders appear
+// in the folder it leads to, and what is there is not replaced.
+TEST(SdtreportGroup, ALinkPlantedOnTheWayToTheOutputsIsNotFollowed)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a link owned by another user";
+    const fs::path root = fs::path(testing::TempDir()) / "group-planted";
+    fs::remove_all(root);
+    const fs::path shared = root / "st";
+    const fs::path victim = root / "victim";
+    fs::create_directories(shared);
+    fs::create_directories(victim);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    std::ofstream(victim / "summary.csv") << "keep";
+    fs::create_symlink(victim, shared / "dl");
+    ASSERT_EQ(lchown((shared / "dl").c_str(), 65534, 65534), 0);
+    const std::vector<std::vector<std::string>> cases = {
+        {"group", GroupFixture("study.csv"), "--csv", (shared / "dl").string()},
+        {"group", GroupFixture("study.csv"), "--csv", (shared / "dl" / "today").string()},
+        {"group", GroupFixture("study.csv"), "--plot", (shared / "dl" / "pic.png").string()},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const ProgramRun o = RunSdtreport(args);
+        EXPECT_EQ(o.status, 3) << args.back() << ": " << o.err;
+        EXPECT_NE(o.err.find("Permission denied"), std::string::npos) << o.err;
+        EXPECT_EQ(ReadWholeFile((victim / "summary.csv").string()), "keep");
+        EXPECT_EQ(std::distance(fs::directory_iterator(victim), fs::directory_iterator()), 1) << args.back();
+    }
+    fs::remove_all(root);
+}
+
 // What a study holds beyond the usual is said, not dropped or made up: a
 // participant without a group, more conditions than pairs are compared for,
 // trials without a response, a filter that keeps nothing.
@@ -216,6 +249,22 @@ TEST(SdtreportGroup, MissingGroupsManyConditionsAndEmptyTablesAreSaid)
     EXPECT_EQ(headerOnly.err, "sdtreport: the table has no rows after its header\n");
 }
 
+// Counts of each participant in each condition, varied by a rule that
+// makes no two participants' differences alike; team by participant.
+std::string VariedCounts(int participants, int conditions, const std::vector<std::string>& teams)
+{
+    std::string counts = "participant,team,condition,hits,misses,fas,crs\n";
+    for (int p = 0; p < participants; ++p) {
+        for (int c = 0; c < conditions; ++c) {
+            const int hits = 20 + (p * 7 + c * c * 3 + p * c) % 13;
+            counts += "p" + std::to_string(p) + "," + teams[p % teams.size()] + ",c" + std::to_string(c) + "," +
+                      std::to_string(hits) + "," + std::to_string(40 - hits) + "," +
+                      std::to_string(4 + (p * 5 + c) % 9) + ",36\n";
+        }
+    }
+    return counts;
+}
+
 // Each gives its summaries and says why a test is not given; no NaN, no crash.
 TEST(SdtreportGroup, DegenerateStudiesAreSaidInWords)
 {
@@ -224,6 +273,7 @@ TEST(SdtreportGroup, DegenerateStudiesAreSaidInWords)
         std::string counts;
         std::vector<std::string> options;
         const char* said;
+        int status = 0;
     } const cases[] = {
         {"one participant",
          "participant,condition,hits,misses,fas,crs\np1,a,30,10,10,30\np1,b,25,15,10,30\n",
@@ -243,15 +293,45 @@ TEST(SdtreportGroup, DegenerateStudiesAreSaidInWords)
          "participant,team,condition,hits,misses,fas,crs\np1,x,a,30,10,10,30\np2,y,a,25,15,5,35\np3,y,a,20,20,8,32\n",
          {"--group", "team"},
          "a: Welch t not defined: a group has one participant, whose variance is not defined"},
+        // A rate of 1 under no correction leaves the only participant without every condition.
+        {"no participant with every condition",
+         "participant,condition,hits,misses,fas,crs\n101,easy,6,0,1,5\n101,hard,5,1,1,5\n",
+         {},
+         "Within participants: 0 with every condition; left out: 101",
+         1},
+        {"no participant with every one of three conditions",
+         "participant,team,condition,hits,misses,fas,crs\np1,x,a,30,10,10,30\np1,x,b,40,0,10,30\n"
+         "p1,x,c,20,20,10,30\np2,y,a,25,15,5,35\np2,y,b,25,15,5,35\np2,y,c,40,0,5,35\n",
+         {"--group", "team"},
+         "Repeated-measures ANOVA: not defined: too few participants",
+         1},
+        // Three participants of three conditions in each group: no Huynh-Feldt
+        // epsilon for a group's own test; four of five: a singular covariance.
+        {"as few participants as conditions in a group",
+         VariedCounts(6, 3, {"x", "y"}),
+         {"--group", "team", "--index", "dprime"},
+         "no Huynh-Feldt epsilon with no more participants than conditions"},
+        {"fewer participants than conditions in a group",
+         VariedCounts(8, 5, {"x", "y"}),
+         {"--group", "team", "--index", "dprime"},
+         "no sphericity correction: the conditions' covariance is singular"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"group", Write("degenerate.csv", c.counts)};
         args.insert(args.end(), c.options.begin(), c.options.end());
         const ProgramRun o = RunSdtreport(args);
-        EXPECT_EQ(o.status, 0) << c.name << ": " << o.err;
+        EXPECT_EQ(o.status, c.status) << c.name << ": " << o.err;
         EXPECT_NE(o.out.find(c.said), std::string::npos) << c.name << ":\n" << o.out;
         for (const char* bad : {"nan", "NaN", "inf"}) EXPECT_EQ(o.out.find(bad), std::string::npos) << c.name;
     }
+}
+
+TEST(SdtreportGroup, OneParticipantIsSaidInTheSingular)
+{
+    const std::string path = testing::TempDir() + "/group-one.csv";
+    std::ofstream(path) << "participant,condition,hits,misses,fas,crs\np1,a,8,2,3,7\np1,b,7,3,2,8\n";
+    const ProgramRun o = RunSdtreport({"group", path});
+    EXPECT_TRUE(o.out.starts_with("Group analysis of 1 participant in 2 conditions (a, b)\n")) << o.out;
 }
 
 }  // namespace

@@ -88,6 +88,27 @@ TEST(SdtreportPlot, WhatCannotBeDrawnIsSaid)
     EXPECT_EQ(refused.status, 1);
 }
 
+// Two participants of three conditions: the conditions' covariance is
+// singular, so the subtitle's F has no epsilon to give.
+TEST(SdtreportPlot, ASubtitleWithoutAnEpsilonGivesTheFAlone)
+{
+    const std::string table = testing::TempDir() + "/singular.csv";
+    {
+        std::FILE* f = std::fopen(table.c_str(), "w");
+        std::fputs(
+            "participant,condition,hits,misses,fas,crs\np1,a,30,10,10,30\np1,b,25,15,10,30\n"
+            "p1,c,20,20,12,28\np2,a,28,12,5,35\np2,b,29,11,9,31\np2,c,15,25,6,34\n",
+            f);
+        std::fclose(f);
+    }
+    const std::string svg = testing::TempDir() + "/singular.svg";
+    const ProgramRun o = RunSdtreport({"group", table, "--index", "dprime", "--plot", svg}, kNoDisplay);
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::string drawn = ReadWholeFile(svg);
+    EXPECT_NE(drawn.find("F(2, 2) = "), std::string::npos);
+    EXPECT_EQ(drawn.find("\u03b5 ="), std::string::npos) << "no epsilon drawn";
+}
+
 // A picture of more than can be read is refused with the reason (status
 // 1), the table still written; a SOURCE_DATE_EPOCH that is no date is
 // warned of and the PDF dated 1970.
@@ -118,6 +139,47 @@ TEST(SdtreportPlot, TooMuchToDrawAndABadDateAreSaid)
               std::string::npos)
         << dated.err;
     EXPECT_NE(ReadWholeFile(pdf).find("/CreationDate (D:19700101000000"), std::string::npos);
+}
+
+// Memory that runs out while a picture is drawn is said, with its own
+// status, in every format and at every limit from the least the program
+// starts under: never a crash in the font set-up or an abort in the
+// painter's end.
+TEST(SdtreportPlot, UnderAMemoryLimit)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+#endif
+    const auto limited = [](long megabytes, std::vector<std::string> args) {
+        args.insert(args.begin(), {"/usr/bin/prlimit", "--as=" + std::to_string(megabytes << 20), SDTREPORT_PATH});
+        return RunProgram(args, kNoDisplay, "/dev/null", "");
+    };
+    // Below the least, the loader itself fails, before any code of ours.
+    long low = 1, high = 1024;
+    while (low < high) {
+        const long middle = (low + high) / 2;
+        if (limited(middle, {"--version"}).status == 0) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    ASSERT_LT(low, 1024);
+    for (const char* extension : {"svg", "pdf", "png"}) {
+        const std::string path = testing::TempDir() + "/limited." + extension;
+        for (long megabytes = low; megabytes < low + 64; ++megabytes) {
+            const ProgramRun o = limited(megabytes,
+                                         {"group", Fixture("group/study.csv"), "--group", "group", "--plot", path});
+            // The fixture's incomplete cells give 1 where the picture is drawn.
+            EXPECT_TRUE(o.status == 1 || o.status == 4) << extension << " under " << megabytes << " MB: " << o.status;
+            if (o.status == 4) {
+                EXPECT_TRUE(o.err.find("sdtreport: out of memory\n") != std::string::npos ||
+                            o.err.find("sdtreport: cannot draw " + path +
+                                       ": not enough memory for a picture of that size\n") != std::string::npos)
+                    << o.err;
+            }
+        }
+    }
 }
 
 std::uint32_t BigEndian(const std::string& bytes, std::size_t at)

@@ -131,6 +131,25 @@ TEST(Sdtreport, CommandLineMistakesSayWhatIsWrong)
          "sdtreport: study --batch reads one table; 2 files were given\n" + tryStudy},
         {{"--batch", "--jobs", "0"},
          "sdtreport: --jobs takes a whole number from 1 to 256\nTry 'sdtreport --batch --help'.\n"},
+        // A picture's options without the picture, and an option given twice, would be lost.
+        {{"group", "--plot-title", "Recall"},
+         "sdtreport: --plot-title shapes the picture, and no --plot FILE asks for one\nTry 'sdtreport group "
+         "--help'.\n"},
+        {{"group", "--plot-intervals", "within"},
+         "sdtreport: --plot-intervals shapes the picture, and no --plot FILE asks for one\nTry 'sdtreport group "
+         "--help'.\n"},
+        {{"study", "--batch", "--plot-index", "c"},
+         "sdtreport: --plot-index shapes the picture, and no --plot FILE asks for one\n" + tryStudy},
+        {{"cells", "--missing", "skip", "--missing", "no"},
+         "sdtreport: --missing is given twice; give it once\nTry 'sdtreport cells --help'.\n"},
+        {{"group", "--plot", "x.svg", "--plot-intervals", "within", "--plot-intervals", "between"},
+         "sdtreport: --plot-intervals is given twice; give it once\nTry 'sdtreport group --help'.\n"},
+        {{"model", "--levels", "condition=a,b", "--levels", "group=x,y", "--levels", "condition=b,a"},
+         "sdtreport: --levels condition is given twice; give it once\nTry 'sdtreport model --help'.\n"},
+        // A control character in a word is shown, not obeyed.
+        {{"cells", "--where", "\x1b[2J\u202E"},
+         "sdtreport: --where takes COLUMN=VALUE, COLUMN!=VALUE or COLUMN<NUMBER (and <=, >, >=), not "
+         "\"\\x1B[2J\\u202E\"\nTry 'sdtreport cells --help'.\n"},
     };
     for (const Case& c : cases) {
         const ProgramRun o = RunSdtreport(c.args);

@@ -382,6 +382,66 @@ TEST_F(ReportFile, ALinkPlantedInASharedFolderIsRefused)
     EXPECT_EQ(Bytes(precious), "mine\r\n");
 }
 
+// A link among the folders of the path is held to the same rule: a planted
+// one would have the tables written into a folder of the victim's, beside
+// and over its files. Each case makes the link "dl" leading to the folder
+// "victim", and writes a set into it through `through`.
+TEST_F(ReportFile, ALinkPlantedAsAFolderOfThePathIsRefused)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a link owned by another user";
+    struct Case {
+        const char* name;
+        mode_t shared;        // the mode of the folder holding the link
+        uid_t sharedOwner;    // its owner
+        uid_t linkOwner;      // the link's owner
+        const char* through;  // the path written through, under dir
+        bool followed;
+    };
+    const Case cases[] = {
+        {"planted in a sticky shared folder", 01777, 0, 65534, "shared/dl", false},
+        {"planted, then walked past with ..", 01777, 0, 65534, "shared/dl/../dl", false},
+        {"reached through a link of one's own", 01777, 0, 65534, "mine", false},
+        {"the writer's own link", 01777, 0, 0, "shared/dl", true},
+        {"the shared folder's owner's link", 01777, 65534, 65534, "shared/dl", true},
+        {"a folder without the sticky bit", 0777, 0, 65534, "shared/dl", true},
+        {"a sticky folder others cannot write to", 01755, 0, 65534, "shared/dl", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto shared = dir / "shared";
+        const auto victim = dir / "victim";
+        std::filesystem::remove_all(shared);
+        std::filesystem::remove_all(victim);
+        std::filesystem::remove(dir / "mine");
+        std::filesystem::create_directory(shared);
+        std::filesystem::create_directory(victim);
+        std::ofstream(victim / "summary.csv") << "keep";
+        ASSERT_EQ(chown(shared.c_str(), c.sharedOwner, c.sharedOwner), 0);
+        ASSERT_EQ(chmod(shared.c_str(), c.shared), 0);
+        std::filesystem::create_symlink(victim, shared / "dl");
+        ASSERT_EQ(lchown((shared / "dl").c_str(), c.linkOwner, c.linkOwner), 0);
+        std::filesystem::create_symlink("shared/dl", dir / "mine");
+
+        const std::string folder = (dir / c.through).string();
+        try {
+            WriteFilesBytes({{folder + "/cells.csv", "cells"}, {folder + "/summary.csv", "summary"}});
+            EXPECT_TRUE(c.followed) << "written through the planted link";
+        } catch (const FileError& refused) {
+            EXPECT_FALSE(c.followed) << "refused: " << refused.systemError();
+            EXPECT_EQ(refused.systemError(), EACCES);
+            EXPECT_EQ(refused.failedPath(), folder + "/cells.csv");
+        }
+        if (c.followed) {
+            EXPECT_EQ(Bytes(victim / "summary.csv"), "summary");
+            EXPECT_EQ(Names(victim), (std::vector<std::string>{"cells.csv", "summary.csv"}));
+        } else {
+            EXPECT_EQ(Bytes(victim / "summary.csv"), "keep");
+            EXPECT_EQ(Names(victim), std::vector<std::string>{"summary.csv"});
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(shared / "dl"));
+    }
+}
+
 // A set is replaced together: each file's bytes wait in a temporary file
 // until every one is on disk. A signal that ends the program meanwhile
 // takes the temporary files with it.

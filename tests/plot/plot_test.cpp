@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QXmlStreamReader>
 
 #include <cctype>
 #include <cmath>
@@ -541,6 +542,40 @@ int TitleInkHeight(const QImage& image)
     return 0;
 }
 
+// With groups, the panels' test is the split-plot ANOVA's, not the one that
+// ignores them: its conditions and groups by conditions, p as APA style has
+// it, of the participants with a group and every condition; ε from three
+// conditions on.
+TEST(Plot, AGroupedStudysSubtitleIsTheSplitPlotAnova)
+{
+    const auto subtitle = [](int conditions) {
+        std::string table = "pid,group,cond,hits,misses,fas,crs\n";
+        for (int g = 0; g < 2; ++g) {
+            for (int p = 0; p < 5; ++p) {
+                for (int c = 0; c < conditions; ++c) {
+                    if (g == 0 && p == 4 && c == 2) continue;
+                    const int hits = 16 + 3 * c + (g == 1 ? 4 * c : 0) + (p * 7 + c * 3) % 6;
+                    const int fas = 8 + (p * 3 + c) % 4;
+                    table += std::string(g == 0 ? "y" : "o") + std::to_string(p) + "," + (g == 0 ? "young" : "old") +
+                             ",c" + std::to_string(c) + "," + std::to_string(hits) + "," + std::to_string(40 - hits) +
+                             "," + std::to_string(fas) + "," + std::to_string(32 - fas) + "\n";
+                }
+            }
+        }
+        table::StringSource in(table);
+        runs::CellsInput input;
+        input.groupByName = true;
+        const runs::StudyCells study = runs::ComputeStudyCells(runs::ReadCells(in, input, {}), study::Correction::None);
+        const runs::IndexResult result = runs::AnalyzeIndex(study, group::GroupIndex::DPrime, 0.95L);
+        return ConditionsOf(study, result, 0.95L, Intervals::Within).subtitle;
+    };
+    // As the report gives them: F(2, 14) = 30.54, p < 0.001 (7.838e-06) and F(2, 14) = 5.658, p = 0.01581.
+    EXPECT_EQ(subtitle(3),
+              "condition: F(2, 14) = 30.5, p < .001; group \u00d7 condition: F(2, 14) = 5.66, p = .016; "
+              "Greenhouse-Geisser \u03b5 = 0.769 (9 participants with a group and every condition)");
+    EXPECT_EQ(subtitle(2), "condition: F(1, 8) = 11.5, p = .009; group \u00d7 condition: F(1, 8) = 1.7, p = .228");
+}
+
 // The figures' words as the author wants them: the title and axis labels
 // replace the figure's own in the SVG's title and description, names are
 // shown as given, and an empty appearance changes no byte.
@@ -580,6 +615,59 @@ TEST(Plot, AnAppearanceReplacesTheFiguresWords)
               (std::vector<std::string>{"low", "patient", "P01", "rated", "equal variance", "nowhere"}));
     EXPECT_EQ(UnusedNames(Conditions(), appearance),
               (std::vector<std::string>{"easy", "P01", "rated", "equal variance", "nowhere"}));
+}
+
+// The SVG's title and description read as XML whatever the texts hold:
+// what XML 1.0 cannot write is left out, every other character kept.
+TEST(Plot, AnSvgsTitleAndDescriptionAreXmlWhateverTheTextsHold)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {std::string("nul\0byte", 8), "nulbyte"},
+        {"bell\x07 and escape\x1b[31m", "bell and escape[31m"},
+        {"form\014feed\013and\037unit", "formfeedandunit"},
+        {"tab\tnewline\nreturn\r kept", "tab\tnewline\nreturn\r kept"},
+        {"delete\x7f and C1 \xc2\x85 kept", "delete\x7f and C1 \xc2\x85 kept"},
+        {"non-characters \xef\xbf\xbe\xef\xbf\xbf gone", "non-characters  gone"},
+        {"bad UTF-8 \xff read as \xef\xbf\xbd", "bad UTF-8 \xef\xbf\xbd read as \xef\xbf\xbd"},
+        {"p < .001 & \"quoted\" \xf0\x9d\x91\x91", "p < .001 & \"quoted\" \xf0\x9d\x91\x91"},
+    };
+    for (const auto& [given, kept] : cases) {
+        RocFigure figure = Roc();
+        figure.title = given;
+        figure.xLabel = given;
+        const std::string svg = Render(figure, Format::Svg, {400, 250});
+        QXmlStreamReader xml(QByteArray::fromStdString(svg));
+        std::string title, description;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == u"title") title = xml.readElementText().toStdString();
+            if (xml.name() == u"desc") description = xml.readElementText().toStdString();
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " for " << testing::PrintToString(given);
+        EXPECT_EQ(title, kept);
+        EXPECT_NE(description.find("x axis: " + kept + " from 0"), std::string::npos) << description;
+    }
+}
+
+// A name shown is cut to a label's length as the figure's own names are,
+// before anything measures it: a name of 100 KB draws as its cut does.
+TEST(Plot, AShownNameIsCutBeforeItIsMeasured)
+{
+    const std::string name(100000, 'n');
+    RatingRocFigure ratings{"ROC by condition", "", {{"rated", {{0.2, 0.7}}, {{"equal variance", {{1, 1}, {0, 0}}}}}}};
+    // Conditions()'s names are drawn upwards, each cut to fit.
+    const std::vector<std::pair<Figure, std::string>> figures = {
+        {Roc(), "easy"}, {Conditions(), "low"}, {Forest(), "P01"}, {ratings, "rated"}};
+    for (const auto& [figure, shown] : figures) {
+        Appearance whole, cut;
+        whole.names = {{shown, name}};
+        cut.names = {{shown, Elided(name)}};
+        for (const Format format : {Format::Svg, Format::Png}) {
+            EXPECT_TRUE(Render(Styled(figure, whole), format, {400, 250}) ==
+                        Render(Styled(figure, cut), format, {400, 250}))
+                << shown;
+        }
+    }
 }
 
 // A picture on paper: a PNG's pixels at its resolution, written into it;

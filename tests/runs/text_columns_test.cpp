@@ -1,11 +1,14 @@
-// A report's table lined up: by bytes for the terminal tool, by the columns
-// of a fixed-width font where Japanese characters take two.
+// A report's table lined up by the columns of a fixed-width font where
+// Japanese characters take two: for the terminal tool, as it prints a cell
+// with its controls escaped.
 #include "runs/text_columns.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "io/printable.h"
 
 namespace sdt::runs {
 namespace {
@@ -29,11 +32,24 @@ TEST(DisplayWidth, WideCharactersTakeTwoColumns)
 TEST(AppendTable, LinesUpByTheMeasureAsked)
 {
     const std::vector<std::vector<std::string>> rows = {{"要約", "n"}, {"low", "11"}};
-    std::vector<std::string> display, bytes;
+    std::vector<std::string> display, printed;
     AppendTable(display, rows, "  ", TextWidth::Display);
-    AppendTable(bytes, rows, "  ");
+    AppendTable(printed, rows, "  ");
     EXPECT_EQ(display, (std::vector<std::string>{"  要約  n", "  low   11"}));
-    EXPECT_EQ(bytes, (std::vector<std::string>{"  要約  n", "  low     11"}));
+    EXPECT_EQ(printed, display);
+}
+
+// A name with an escape sequence or a bidirectional control is as wide as
+// its escape on the terminal, and the columns after it stay in line.
+TEST(AppendTable, TheTerminalLinesUpWhatItPrints)
+{
+    const std::vector<std::vector<std::string>> rows = {
+        {"name", "n"}, {"\x1b[31mred", "1"}, {"\u202Eabc", "2"}, {"déjà", "3"}};
+    std::vector<std::string> lines;
+    AppendTable(lines, rows, "  ");
+    for (std::string& line : lines) line = io::Printable(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"  name         n", "  \\x1B[31mred  1", "  \\u202Eabc    2",
+                                               "  déjà         3"}));
 }
 
 }  // namespace

@@ -138,8 +138,11 @@ TEST_F(JapanesePictures, HaveNoEnglishWord)
 {
     const std::set<std::string> names = Names();
     const std::vector<plot::Figure> figures = FiguresIn(FigureWordsOfTheWindow());
-    // The fixtures reach a within test under the title and every model's curve.
-    EXPECT_FALSE(std::get<plot::ConditionsFigure>(figures.front()).subtitle.empty());
+    // The fixtures reach a within test under the title and every model's curve; with groups the
+    // split-plot ANOVA's, p as APA style has it.
+    EXPECT_EQ(std::get<plot::ConditionsFigure>(figures.front()).subtitle,
+              "条件: F(2, 14) = 52.6, p < .001; 群 × 条件: F(2, 14) = 0.987, p = .397; "
+              "グリーンハウス・ガイザーの ε = 0.968（群と全条件のそろった参加者 9 名）");
     for (const plot::Figure& figure : figures) {
         if (const auto* rated = std::get_if<plot::RatingRocFigure>(&figure)) {
             EXPECT_EQ(rated->panels.at(0).curves.size(), 3u);

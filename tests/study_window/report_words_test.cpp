@@ -53,12 +53,15 @@ TEST(WindowReportWords, EnglishIsTheTerminalsButForTheAdvice)
     words.keepRatesAtBound = terminal.keepRatesAtBound;
     words.computeEveryPair = terminal.computeEveryPair;
     words.simplerRandomEffects = terminal.simplerRandomEffects;
+    words.checkQuadrature = terminal.checkQuadrature;
+    words.wholeRatingScale = terminal.wholeRatingScale;
     const Reports window = ReportsIn(words, true), expected = ReportsIn(terminal, true);
     EXPECT_EQ(window.group, expected.group);
     EXPECT_EQ(window.model, expected.model);
     EXPECT_EQ(window.ratings, expected.ratings);
-    // The fixtures reach two pieces of advice and the ratings' part for an index.
+    // The fixtures reach three pieces of advice and the ratings' part for an index.
     EXPECT_NE(expected.group[4].find(terminal.keepRatesAtBound), std::string::npos) << expected.group[4];
+    EXPECT_NE(expected.ratings[2].find(terminal.wholeRatingScale), std::string::npos) << expected.ratings[2];
     EXPECT_NE(expected.model[4].find(terminal.simplerRandomEffects), std::string::npos) << expected.model[4];
     EXPECT_NE(std::find(expected.ratings.begin(), expected.ratings.end(), "AUC (trapezoids)"), expected.ratings.end());
 }
@@ -124,7 +127,7 @@ TEST_F(Japanese, TheMessagesOfEveryKindHaveNoEnglishWord)
             add(ProblemText(table::TableError(fault)));
         }
     }
-    for (int k = 0; k <= static_cast<int>(runs::DataProblem::TooManyRatings); ++k) {
+    for (int k = 0; k <= static_cast<int>(runs::DataProblem::ColumnTwice); ++k) {
         for (const bool both : {false, true}) {
             runs::DataFault fault;
             fault.problem = static_cast<runs::DataProblem>(k);

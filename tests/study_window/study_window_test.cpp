@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,8 +34,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 
 #include "study_window/application.h"
 #include "study_window/equivalent_command.h"
@@ -344,7 +348,7 @@ TEST_F(StudyWindowTest, AColumnNamedGroupIsTheGroupUntilNoneIsChosen)
     WaitForWork();
     Choose("missing", "Skip");
     WaitForWork();
-    EXPECT_TRUE(Messages().contains("1 trial(s) without a response or stimulus were left out."))
+    EXPECT_TRUE(Messages().contains("1 trial without a response or stimulus was left out."))
         << Messages().join('|').toStdString();
     window.PasteTable("subject\tstimulus\tresponse\n");
     WaitForWork();
@@ -489,6 +493,81 @@ TEST_F(StudyWindowTest, AnAnalysisSavedOpensToTheSameTables)
     window.OpenFile(notOne);
     EXPECT_TRUE(Messages().last().startsWith(notOne + " is not an analysis: it is not JSON"))
         << Messages().join('|').toStdString();
+}
+
+// An analysis may come from anyone and name any file as its table: one read
+// from outside the analysis's folder, links followed, is said in the status
+// line. What is not an analysis file at all is refused without waiting.
+TEST_F(StudyWindowTest, AnAnalysisSaysATableReadFromOutsideItsFolder)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("data");
+    QDir(root.path()).mkpath("analyses");
+    const QString table = root.filePath("data/study.csv");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Fixture("group/study.csv")), table));
+    ASSERT_TRUE(QFile::link("../data/study.csv", root.filePath("analyses/beside.csv")));
+    const QString resolved = QFileInfo(table).canonicalFilePath();
+    const struct {
+        const char* analysis;
+        const char* table;
+        bool said;
+    } cases[] = {
+        {"analyses/up.sdtstudy", "../data/study.csv", true},
+        {"analyses/link.sdtstudy", "beside.csv", true},
+        {"beside.sdtstudy", "data/study.csv", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.analysis);
+        QFile file(root.filePath(c.analysis));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"sdtstudy", 1}, {"table", c.table}}).toJson());
+        file.close();
+        window.OpenFile(file.fileName());
+        WaitForWork();
+        ASSERT_GT(Rows("cells"), 0);
+        const QString status = window.statusBar()->currentMessage();
+        EXPECT_EQ(status.contains("outside its own folder: " + resolved), c.said) << status.toStdString();
+    }
+    // The note goes with the analysis's table: a table opened by itself is not one.
+    window.OpenFile(table);
+    WaitForWork();
+    EXPECT_FALSE(window.statusBar()->currentMessage().contains("outside"))
+        << window.statusBar()->currentMessage().toStdString();
+
+    const QString fifo = root.filePath("analyses/fifo.sdtstudy");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should the opening wait for a writer, one come and gone after a while lets the test end.
+    std::promise<void> returned;
+    auto writer = std::async(std::launch::async, [&, done = returned.get_future()] {
+        if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+        ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY));
+    });
+    window.OpenFile(fifo);
+    returned.set_value();
+    writer.wait();
+    EXPECT_TRUE(Messages().last().startsWith(fifo + " cannot be opened: it is not a file"))
+        << Messages().join('|').toStdString();
+}
+
+// Save Analysis writes nothing through a link another user planted in a
+// shared folder on its way, as the exports and sdtreport do not.
+TEST_F(StudyWindowTest, SaveAnalysisDoesNotFollowAPlantedLink)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a link owned by another user";
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("st");
+    QDir(root.path()).mkpath("victim");
+    ASSERT_EQ(::chmod(QFile::encodeName(root.filePath("st")).constData(), 01777), 0);
+    const QByteArray planted = QFile::encodeName(root.filePath("st/dl"));
+    ASSERT_EQ(::symlink(QFile::encodeName(root.filePath("victim")).constData(), planted.constData()), 0);
+    ASSERT_EQ(::lchown(planted.constData(), 65534, 65534), 0);
+    window.OpenFile(QString::fromStdString(Fixture("group/study.csv")));
+    WaitForWork();
+
+    EXPECT_FALSE(window.SaveAnalysis(root.filePath("st/dl/study.sdtstudy")));
+    EXPECT_TRUE(Messages().last().startsWith(root.filePath("st/dl/study.sdtstudy") + " was not written"))
+        << Messages().join('|').toStdString();
+    EXPECT_TRUE(QDir(root.filePath("victim")).isEmpty());
 }
 
 TEST_F(StudyWindowTest, PastedCellsAreReadAndCopiedBackAsTabSeparatedText)
@@ -1062,6 +1141,40 @@ TEST_F(StudyWindowTest, TheLevelsComeInTheOrderTyped)
 
     Enter("condition-order", "high, low");
     EXPECT_TRUE(Messages().join('|').contains("leaves out “mid”")) << Messages().join('|').toStdString();
+}
+
+// Tables that once ended the window: a study where no participant has every
+// condition, and a rating column of words chosen before their order is
+// typed. Each is said, and the table and the roles chosen stay.
+TEST_F(StudyWindowTest, AnAnalysisThatCannotBeDoneIsSaidAndTheWorkStays)
+{
+    window.PasteTable(
+        "participant\tcondition\thits\tmisses\tfas\tcrs\n101\teasy\t6\t0\t1\t5\n"
+        "101\thard\t5\t1\t1\t5\n");
+    WaitForWork();
+    EXPECT_EQ(Rows("cells"), 2);
+    EXPECT_TRUE(Messages().join('|').contains("the hit rate is 1")) << Messages().join('|').toStdString();
+
+    std::string log = "subject\tdepth\tstatus\tsaid\n";
+    const char* ratings[] = {"sure new", "guess new", "guess old", "sure old"};
+    for (int i = 0; i < 16; ++i) {
+        log += std::string("s") + std::to_string(i % 2) + "\t" + (i % 4 < 2 ? "deep" : "shallow") + "\t" +
+               (i % 3 ? "old" : "new") + "\t" + ratings[(i * 3) % 4] + "\n";
+    }
+    window.PasteTable(QString::fromStdString(log));
+    WaitForWork();
+    for (const auto& [role, column] : {std::pair{"role-participant", "subject"}, std::pair{"role-condition", "depth"},
+                                       std::pair{"role-stimulus", "status"}, std::pair{"role-rating", "said"}}) {
+        Choose(role, column);
+        WaitForWork();
+    }
+    EXPECT_TRUE(Messages().join('|').contains("not a number")) << Messages().join('|').toStdString();
+    EXPECT_EQ(Named<QComboBox>("role-rating")->currentText(), "said");
+    Enter("rating-order", "sure new, guess new, guess old, sure old");
+    auto* tabs = window.findChild<ResultsTabs*>();
+    ASSERT_TRUE(tabs);
+    ASSERT_TRUE(tabs->Shown().ratings);
+    EXPECT_EQ(tabs->Shown().ratings->results.size(), 4u);
 }
 
 }  // namespace

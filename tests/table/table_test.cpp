@@ -91,6 +91,11 @@ TEST(RowFilter, ClausesAndTheirFaults)
         {"rt<fast", WhereFault::NotANumber, {}, ""},
         {"rt<0,5", WhereFault::NotANumber, {}, ""},
         {"rt>inf", WhereFault::NotANumber, {}, ""},
+        // Past a double's range a bound is as infinite as "inf".
+        {"rt>1e400", WhereFault::OutOfRange, {}, ""},
+        {"rt<-1e400", WhereFault::OutOfRange, {}, ""},
+        {"rt<1e5000", WhereFault::OutOfRange, {}, ""},
+        {"rt<1e308", std::nullopt, Comparison::Less, "1e308"},
     };
     for (const auto& c : cases) {
         WhereClause clause;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <span>
 
 namespace sdt::model {
 namespace {
@@ -70,14 +73,23 @@ TEST(Model, HardDataEndWithStatedEstimates)
         for (const auto& row : fit.betaCovariance) {
             for (long double v : row) EXPECT_TRUE(std::isfinite(v));
         }
-        EXPECT_TRUE(std::isfinite(fit.maxGradient));
+        ASSERT_TRUE(fit.maxGradient);
+        EXPECT_TRUE(std::isfinite(*fit.maxGradient));
         if (c.singular) {
             EXPECT_TRUE(fit.concerns.singular);
         }
         EXPECT_EQ(fit.concerns.separated, c.separated);
+        EXPECT_EQ(fit.Converged(), !c.separated && !fit.concerns.notPositiveDefinite);
         for (const LikelihoodRatio& t : a.tests) {
-            EXPECT_TRUE(std::isfinite(t.chiSquare) && std::isfinite(t.p));
-            EXPECT_GE(t.chiSquare, 0);
+            // A test of a separated fit has no statistic, one of a separated cell model none at all.
+            if (c.separated) {
+                EXPECT_EQ(t.state, TestState::Separated);
+                EXPECT_FALSE(t.chiSquare || t.p);
+                continue;
+            }
+            ASSERT_TRUE(t.chiSquare && t.p);
+            EXPECT_TRUE(std::isfinite(*t.chiSquare) && std::isfinite(*t.p));
+            EXPECT_GE(*t.chiSquare, 0);
         }
     }
 }
@@ -145,7 +157,15 @@ TEST(Model, CrossedHardDataEndWithStatedEstimates)
             EXPECT_TRUE(fit.concerns.singular);
         }
         EXPECT_EQ(fit.concerns.unboundedVariance, c.unbounded);
-        for (const LikelihoodRatio& t : a.tests) EXPECT_TRUE(std::isfinite(t.chiSquare) && std::isfinite(t.p));
+        for (const LikelihoodRatio& t : a.tests) {
+            // Items all one way run the fixed effects to their bound as well: no test of them stands.
+            if (fit.concerns.separated) {
+                EXPECT_EQ(t.state, TestState::Separated);
+                continue;
+            }
+            ASSERT_TRUE(t.chiSquare && t.p);
+            EXPECT_TRUE(std::isfinite(*t.chiSquare) && std::isfinite(*t.p));
+        }
     }
 }
 
@@ -164,6 +184,43 @@ TEST(Model, QuadratureConverges)
     EXPECT_NEAR(a, b, 1e-10L * std::fabs(b));
     EXPECT_GT(std::fabs(*laplace->LogLikelihood(theta, beta) - b), 1e-6L)
         << "the Laplace approximation is no quadrature";
+}
+
+// A limit passed gives up inside an evaluation, which on a large design is
+// long by itself, and a fit whose limit passed before it began has no
+// estimate, no gradient, no optima to compare, and no test.
+TEST(Model, ALimitStopsEvenTheFirstEvaluation)
+{
+    const ModelData alone = Study(6, 20, [](std::size_t p, std::size_t c) {
+        return std::pair<long double, long double>(12 + (p + c) % 5, 4 + p % 3);
+    });
+    const ModelData crossed = Crossed(
+        4, 8, [](std::size_t p, std::size_t i, bool signal) { return (p * 3 + i * 5) % 7 < (signal ? 5u : 2u); });
+    const std::atomic<bool> stop{true};
+    const std::vector<long double> theta = {0.4L, 0.1L, 0.3L, 0.2L, 0, 0.1L}, beta = {0.1L, 0.2L, 1.2L, 1.5L};
+    for (const ModelData* d : {&alone, &crossed}) {
+        const Limit passed{nullptr, std::chrono::steady_clock::now()}, stopped{&stop, std::nullopt};
+        for (const Limit* limit : {&passed, &stopped}) {
+            const auto likelihood = MakeLikelihood(*d, Design{}, RandomEffects::Correlated, 1, limit);
+            EXPECT_FALSE(likelihood->LogLikelihood(std::span(theta).first(likelihood->ThetaCount()), beta));
+        }
+        EXPECT_TRUE(MakeLikelihood(*d, Design{}, RandomEffects::Correlated, 1)
+                        ->LogLikelihood(std::span(theta).first(d->items ? 6 : 3), beta));
+
+        FitOptions options;
+        options.deadline = std::chrono::steady_clock::now();
+        const ModelAnalysis a = AnalyzeModel(*d, options);
+        EXPECT_FALSE(a.fit.evaluated);
+        EXPECT_TRUE(a.fit.concerns.stopped);
+        EXPECT_FALSE(a.fit.concerns.startsDisagree);
+        EXPECT_FALSE(a.fit.maxGradient);
+        EXPECT_FALSE(a.fit.Converged());
+        ASSERT_EQ(a.tests.size(), 2u);
+        for (const LikelihoodRatio& t : a.tests) {
+            EXPECT_EQ(t.state, TestState::Stopped);
+            EXPECT_FALSE(t.chiSquare || t.p || t.logLikelihoodFull);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The rating analysis against reference/make_ratings_reference.py (SciPy
 // from many starts, finished by Newton's method in mpmath at 40 digits),
-// make_ratings_reference.R (ordinal's clm, pROC) and a published binormal
+// make_ratings_reference.R (ordinal's clm, pROC), make_padded_metad_reference.py
+// (meta-d' with padding, mpmath alone) and a published binormal
 // fit: log likelihoods to 1e-8 relative, parameters to 1e-6 relative (of
 // the larger of the value and 1), standard errors to 1e-4; the AUC and
 // its DeLong error to 1e-12. A fit on a boundary is checked for its state
@@ -168,8 +169,8 @@ TEST(RatingReference, AreaAndZrocAgreeWithScipyAndProc)
             const std::optional<AreaUnderRoc> area = Auc(data.at(name), 0.95L);
             ASSERT_TRUE(area);
             ExpectClose(area->auc, Number(f, "auc"), 1e-12L, "auc");
-            if (!Number(f, "se_auc")) continue;
-            ASSERT_TRUE(area->se);
+            ASSERT_EQ(area->se.has_value(), Number(f, "se_auc").has_value());
+            if (!area->se) continue;
             ExpectClose(*area->se, Number(f, "se_auc"), 1e-12L, "se");
             ExpectClose(*area->lo, Number(f, "auc_lo"), 1e-12L, "lo");
             ExpectClose(*area->hi, Number(f, "auc_hi"), 1e-12L, "hi");
@@ -206,6 +207,27 @@ TEST(RatingReference, MetaDAgreesWithMpmath)
         ASSERT_TRUE(meta.metaDPrimeSe);
         ExpectClose(*meta.metaDPrimeSe, Number(f, "se_meta_dprime"), 1e-4L, "se");
         ExpectClose(meta.mRatio, Number(f, "mratio"), 1e-6L, "mratio");
+        ExpectClose(meta.logLikelihood, Number(f, "loglik"), 1e-8L, "loglik");
+    }
+}
+
+// With Maniscalco and Lau's padding, 1/K added to every count of K levels
+// (reference/make_padded_metad_reference.py): cells with a rate of 0 or 1,
+// unused levels and perfect separation keep a meta-d'.
+TEST(RatingReference, PaddedMetaDAgreesWithMpmath)
+{
+    const auto data = Datasets();
+    const auto padded = ByDataset("metad_padded.csv");
+    ASSERT_GE(padded.size(), 10u);
+    for (const auto& [name, f] : padded) {
+        SCOPED_TRACE(name);
+        const MetaD meta = FitMetaD(data.at(name), MetaPadding::HalfOverLevels);
+        ASSERT_EQ(meta.state, MetaState::Fitted);
+        ExpectClose(meta.dprime, Number(f, "dprime"), 1e-12L, "dprime");
+        ExpectClose(meta.c, Number(f, "c"), 1e-12L, "c");
+        ExpectClose(meta.metaDPrime, Number(f, "meta_dprime"), 1e-6L, "meta_dprime");
+        ASSERT_TRUE(meta.metaDPrimeSe);
+        ExpectClose(*meta.metaDPrimeSe, Number(f, "se_meta_dprime"), 1e-4L, "se");
         ExpectClose(meta.logLikelihood, Number(f, "loglik"), 1e-8L, "loglik");
     }
 }

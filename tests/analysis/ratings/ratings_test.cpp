@@ -153,6 +153,7 @@ TEST(RatingRoc, PointsAreaAndLine)
     ASSERT_TRUE(line);
     EXPECT_NEAR(line->slope, 1 / 1.25L, 1e-15L);
     EXPECT_NEAR(line->intercept, 1 / 1.25L, 1e-15L);
+    EXPECT_EQ(line->points, 5u);
 }
 
 TEST(MetaD, EqualsDPrimeWhereConfidenceFollowsTheModel)

@@ -615,6 +615,10 @@ def roc_summary(counts):
     row = {"auc": auc_f, "se_auc": se_f,
            "auc_lo": max(0.0, auc_f - Z975 * se_f), "auc_hi": min(1.0, auc_f + Z975 * se_f),
            "zroc_slope": None, "zroc_intercept": None}
+    # Every trial at one level: the area is 1/2 by ties alone, and the
+    # variance of 0 that DeLong's formula gives is no standard error.
+    if sum(1 for k in range(K) if n0[k] + n1[k] > 0) < 2:
+        row["se_auc"] = row["auc_lo"] = row["auc_hi"] = None
     xs, ys = [], []
     for j in range(1, K):
         hit = Fraction(sum(n1[K - j:]), N1)

@@ -93,7 +93,11 @@ int Run(table::ByteSource& in, const RocOptions& options)
     }
     const int status = FinishOutput(run.cellTally.AllComplete() ? kExitSuccess : kExitCalculationStopped);
     if (!run.cellTally.AllComplete()) {
-        std::fprintf(stderr, "sdtreport: %s\n", IncompleteText(run.cellTally, "cells", "the report").c_str());
+        std::fprintf(stderr, "sdtreport: %s\n",
+                     IncompleteText(run.cellTally, "cells", "the report",
+                                    {.incomplete = "no signal or no noise trials",
+                                     .refused = "refused, or failed in a calculation"})
+                         .c_str());
     }
     if (options.plot.path.empty()) return status;
     return DrawPlot(options.plot, plot::RatingRocOf(run), status);

@@ -31,21 +31,22 @@ int FinishOutput(int status)
 
 // "3 of 40 cells are incomplete (see their error column): 2 have a rate of
 // 0 or 1, which --correction loglinear or half fills; 1 was refused".
-std::string IncompleteText(const runs::RowTally& tally, std::string_view rows, std::string_view see)
+std::string IncompleteText(const runs::RowTally& tally, std::string_view rows, std::string_view see,
+                           const IncompleteWords& words)
 {
     using runs::RowResult;
     const std::uint64_t incomplete = tally.rows() - tally[RowResult::Complete];
     std::string text = std::to_string(incomplete) + " of " + std::to_string(tally.rows()) + " " + std::string(rows) +
                        (incomplete == 1 ? " is" : " are") + " incomplete (see " + std::string(see) + "):";
-    const auto part = [&](RowResult result, const char* one, const char* many, const char* what) {
+    const auto part = [&](RowResult result, const char* one, const char* many, std::string_view what) {
         const std::uint64_t n = tally[result];
         if (n == 0) return;
         if (text.back() != ':') text += ';';
-        text += " " + std::to_string(n) + " " + (n == 1 ? one : many) + " " + what;
+        text += " " + std::to_string(n) + " " + (n == 1 ? one : many) + " " + std::string(what);
     };
     part(RowResult::RateAtBound, "has", "have", "a rate of 0 or 1, which --correction loglinear or half fills");
-    part(RowResult::Incomplete, "has", "have", "values beyond the range of numbers, or undefined");
-    part(RowResult::Refused, "was", "were", "refused");
+    part(RowResult::Incomplete, "has", "have", words.incomplete);
+    part(RowResult::Refused, "was", "were", words.refused);
     return text;
 }
 
@@ -94,9 +95,9 @@ int RunOnFile(std::string_view file, const std::vector<OutputFile>& outputs,
     if (const std::string clash = OutputOverInput(fd, name, outputs); !clash.empty()) {
         std::fprintf(stderr, "sdtreport: %s\n", Printable(clash).c_str());
     } else {
-        struct stat read {};
-        if (::fstat(fd, &read) == 0 && S_ISREG(read.st_mode))
-            Progress().bytes = static_cast<std::uint64_t>(read.st_size);
+        struct stat table {};
+        if (::fstat(fd, &table) == 0 && S_ISREG(table.st_mode))
+            Progress().bytes = static_cast<std::uint64_t>(table.st_size);
         table::FileDescriptorSource file(fd);
         CountedSource in(file);
         try {

@@ -62,8 +62,12 @@ int RunOnTable(std::string_view file, const std::function<runs::RowTally(table::
 
 // "3 of 40 cells are incomplete (see the error column): ..." for the
 // standard error of a table whose rows (or cells) are not all complete.
+struct IncompleteWords {
+    std::string_view incomplete = "values beyond the range of numbers, or undefined";  // after "has"
+    std::string_view refused = "refused";                                              // after "was"
+};
 std::string IncompleteText(const runs::RowTally& tally, std::string_view rows,
-                           std::string_view see = "the error column");
+                           std::string_view see = "the error column", const IncompleteWords& words = {});
 
 // Opens FILE, or standard input for none or "-", and gives it to `run`,
 // which returns the status; an unreadable table is reported with the

@@ -312,7 +312,7 @@ void PrintModelHelp(std::FILE* to)
         "                     random effect, 1 to 25, instead of the Laplace\n"
         "                     approximation (1); participants' random effects only\n"
         "  --max-evaluations N  of the likelihood by each optimisation (default 20000)\n"
-        "  --max-seconds S    for the whole command: the fits, the standard errors\n"
+        "  --max-seconds S    for the whole analysis: the fits, the standard errors\n"
         "                     and the tests (default 120); a fit stopped by either\n"
         "                     limit is said not to have converged\n"
         "  --level L          the confidence level of the intervals (default 0.95)\n"

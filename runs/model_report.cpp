@@ -64,8 +64,8 @@ std::vector<std::string> ConcernLines(const model::FitConcerns& c, const ReportW
 bool LaplaceMatters(const ModelRun& run)
 {
     if (MethodText(run) != "laplace" || run.data.items > 0) return false;
-    const long double perCell = run.trials /
-                                static_cast<long double>(run.data.participants * run.data.conditions * run.data.groups);
+    // Each participant is in one group: their cells are the conditions.
+    const long double perCell = run.trials / static_cast<long double>(run.data.participants * run.data.conditions);
     if (!(perCell < 100)) return false;
     for (const model::LikelihoodRatio& t : run.analysis.tests) {
         if (t.p && *t.p >= 0.01L && *t.p <= 0.1L) return true;

@@ -114,7 +114,7 @@ bool ModelRun::Complete() const
 {
     if (problem || !analysis.fit.Converged()) return false;
     for (const model::LikelihoodRatio& t : analysis.tests) {
-        if (t.state == model::TestState::Stopped || t.reducedConcerns.stopped) return false;
+        if (t.state == model::TestState::Stopped || t.fullConcerns.stopped || t.reducedConcerns.stopped) return false;
     }
     return true;
 }

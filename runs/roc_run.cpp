@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <boost/math/distributions/chi_squared.hpp>
@@ -57,11 +59,19 @@ std::vector<RatingCell> AnalyseAll(const Cells& cells, const RocRequest& request
     const unsigned jobs = request.jobs;
     std::vector<RatingCell> results(cells.cells.size());
     std::atomic<std::size_t> next{0};
-    // A failure is the cell's own: thrown from a worker it would end the program.
+    // A failure is the cell's own: thrown from a worker it would end the
+    // program. Memory running out is the run's, said once the workers end.
+    std::mutex outOfMemory;
+    std::exception_ptr exhausted;
     const auto work = [&] {
         for (std::size_t i = next++; i < results.size(); i = next++) {
             try {
                 results[i] = Analyse(cells, i, level, padding);
+            } catch (const std::bad_alloc&) {
+                const std::lock_guard lock(outOfMemory);
+                exhausted = std::current_exception();
+                next = results.size();
+                return;
             } catch (const std::exception&) {
                 RatingCell failed;
                 failed.cell = i;
@@ -76,6 +86,7 @@ std::vector<RatingCell> AnalyseAll(const Cells& cells, const RocRequest& request
     for (unsigned t = 1; t < count; ++t) threads.emplace_back(work);
     work();
     for (std::thread& thread : threads) thread.join();
+    if (exhausted) std::rethrow_exception(exhausted);
     return results;
 }
 
@@ -273,15 +284,20 @@ std::vector<ratings::RocPoint> RocRun::PointsOf(const RatingCell& r) const
 
 table::OutputTable RocRun::PointsTable() const
 {
-    auto rows = std::make_shared<std::vector<std::pair<std::size_t, std::size_t>>>();
+    // Each row's cell, criterion and point, made once for the table.
+    struct Row {
+        std::size_t cell, criterion;
+        ratings::RocPoint point;
+    };
+    auto rows = std::make_shared<std::vector<Row>>();
     for (std::size_t i = 0; i < results.size(); ++i) {
-        for (std::size_t j = 0; j < PointsOf(results[i]).size(); ++j) rows->emplace_back(i, j);
+        const std::vector<ratings::RocPoint> points = PointsOf(results[i]);
+        for (std::size_t j = 0; j < points.size(); ++j) rows->push_back({i, j, points[j]});
     }
     return {{"participant", "condition", "group", "criterion", "hit_rate", "fa_rate", "z_hit", "z_fa"},
             rows->size(),
             [this, rows](std::size_t i, table::FieldRow& out) {
-                const auto [cell, j] = (*rows)[i];
-                const ratings::RocPoint p = PointsOf(results[cell])[j];
+                const auto& [cell, j, p] = (*rows)[i];
                 Fields line(tableDigits, out);
                 CellFields(*this, results[cell], line);
                 line.Count(j + 1).Number(p.hitRate).Number(p.falseAlarmRate).Number(p.zHit).Number(p.zFalseAlarm);

@@ -143,7 +143,7 @@ std::optional<long double> HuynhFeldt(long double gg, long double errorDf, long 
 std::optional<Sphericity> Mauchly(const ContrastError& error)
 {
     const long double p = static_cast<long double>(error.ssp.size()), n = error.df;
-    if (p < 2 || Singular(error)) return std::nullopt;
+    if (p < 2 || n < p) return std::nullopt;
     const std::optional<long double> logDet = LogDeterminant(error.ssp);
     if (!logDet) return std::nullopt;
     Sphericity s;

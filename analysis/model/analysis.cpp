@@ -58,13 +58,9 @@ std::string_view TermCode(ModelTerm term)
 ModelAnalysis AnalyzeModel(const ModelData& data, const FitOptions& options)
 {
     // One time for the whole analysis: every fit, its Hessian, and the tests' refits.
+    const Limit limit = LimitOf(options);
     FitOptions shared = options;
-    if (!shared.deadline) {
-        shared.deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(options.maxSeconds));
-    }
-    const Limit limit{shared.stop, shared.deadline};
+    shared.deadline = limit.deadline;
     ModelAnalysis out;
     out.fit = Fit(data, Design{}, shared);
     for (const Parameter parameter : {Parameter::Sensitivity, Parameter::Criterion}) {
@@ -82,6 +78,7 @@ ModelAnalysis AnalyzeModel(const ModelData& data, const FitOptions& options)
             const ModelFit full = c.full == Structure::Cell ? out.fit
                                                             : FitNested(data, With(parameter, c.full), shared, out.fit);
             const ModelFit reduced = FitNested(data, With(parameter, c.reduced), shared, out.fit);
+            test.fullConcerns = full.concerns;
             test.reducedConcerns = reduced.concerns;
             test.evaluations = reduced.evaluations + (c.full == Structure::Cell ? 0 : full.evaluations);
             if (!full.evaluated || !reduced.evaluated) {

@@ -28,7 +28,7 @@ struct LikelihoodRatio {
     long double df = 0;
     std::optional<long double> chiSquare, p;  // where Computed
     std::optional<long double> logLikelihoodFull, logLikelihoodReduced;
-    FitConcerns reducedConcerns;
+    FitConcerns fullConcerns, reducedConcerns;
     std::size_t evaluations = 0;  // of the likelihood by the fits this test made
 };
 

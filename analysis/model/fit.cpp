@@ -426,14 +426,14 @@ void Covariances(ModelFit& fit, const Matrix& hessian, std::size_t q)
     if (covariance.size() > 0) fit.betaCovariance = Rows(covariance);
 }
 
+}  // namespace
+
 Limit LimitOf(const FitOptions& options)
 {
     if (options.deadline) return {options.stop, options.deadline};
     return {options.stop, Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(options.maxSeconds))};
 }
-
-}  // namespace
 
 ModelFit Fit(const ModelData& data, const Design& design, const FitOptions& options)
 {

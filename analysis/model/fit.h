@@ -68,6 +68,9 @@ inline constexpr long double kSingularTolerance = 1e-4L;
 // covariance.
 ModelFit Fit(const ModelData& data, const Design& design, const FitOptions& options);
 
+// The stop switch and the time the options allow, from now where they set no deadline.
+Limit LimitOf(const FitOptions& options);
+
 // A model nested in the fitted model with a d' and a c for every cell (its
 // fixed effects are linear in that model's), for a likelihood-ratio test:
 // from the constrained optimum of that fit's quadratic approximation, by

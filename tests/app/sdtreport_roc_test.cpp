@@ -117,7 +117,9 @@ TEST(SdtreportRoc, CountTablesGiveTheTrialLogsResults)
         {"roc", counts, "--signal-counts", "s1,s2,s3", "--noise-counts", "n1,n2,n3", "--csv", a.string()});
     const ProgramRun fromLog = RunSdtreport({"roc", log, "--rating", "r", "--csv", b.string()});
     EXPECT_EQ(fromCounts.status, 1) << "a refused cell";
-    EXPECT_EQ(fromCounts.err, "sdtreport: 1 of 2 cells is incomplete (see the report): 1 was refused\n");
+    EXPECT_EQ(fromCounts.err,
+              "sdtreport: 1 of 2 cells is incomplete (see the report): 1 was refused, or failed in a "
+              "calculation\n");
     EXPECT_EQ(fromLog.status, 0) << fromLog.err;
     EXPECT_EQ(Lines(ReadWholeFile((a / "fits.csv").string()))[1], Lines(ReadWholeFile((b / "fits.csv").string()))[1]);
     EXPECT_NE(fromCounts.out.find("Refused: 1 cell (2 (line 3, column \"s1\": "), std::string::npos) << fromCounts.out;
@@ -172,8 +174,8 @@ TEST(SdtreportRoc, CellsRefusedOrEmptyAreSaidAndCounted)
     const ProgramRun o = RunSdtreport({"roc", counts, "--signal-counts", "s1,s2,s3", "--noise-counts", "n1,n2,n3"});
     EXPECT_EQ(o.status, 1) << o.err;
     EXPECT_EQ(o.err,
-              "sdtreport: 8 of 9 cells are incomplete (see the report): 1 has values beyond the range of "
-              "numbers, or undefined; 7 were refused\n");
+              "sdtreport: 8 of 9 cells are incomplete (see the report): 1 has no signal or no noise trials; 7 "
+              "were refused, or failed in a calculation\n");
     EXPECT_NE(o.out.find("huge (line 8, column \"s1\": "), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("larger than 2^62"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("Nothing computed without both signal and noise trials, in 1 cell (nonoise)."),

@@ -35,7 +35,7 @@ std::string ReadUntil(int fd, const std::string& until, std::chrono::millisecond
 TEST(ProgressLine, OnATerminalItIsRedrawnAndWipedAtTheEnd)
 {
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
+    if (master < 0) GTEST_SKIP() << "no pseudo-terminal to be had";
     ASSERT_EQ(::grantpt(master), 0);
     ASSERT_EQ(::unlockpt(master), 0);
     const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
